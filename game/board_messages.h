@@ -1,0 +1,37 @@
+// Putting a message on the board's message line and showing it.
+#pragma once
+
+#include <cstdint>
+#include <initializer_list>
+#include <string_view>
+
+#include "game/game_state.h"
+
+namespace lockup {
+
+// How BoardView waits after drawing the message.
+enum class BoardWait {
+  kKey,       // until a key is struck
+  kTimedKey,  // until a key is struck or the time runs out, the time left shown
+  kPause,     // for the time given, reading no key
+  kNone,      // not at all
+};
+
+// The player's name without trailing blanks.
+std::string_view PlayerName(const GameState& game, int32_t player);
+
+// The message becomes the pieces run together, cut to the line's 80
+// characters (never inside a character).
+void SetMessage(GameState& game, std::initializer_list<std::string_view> pieces);
+// Appends to the message, within the same limit.
+void AppendToMessage(GameState& game, std::string_view piece);
+std::string_view CurrentMessage(const GameState& game);
+
+// Draws the board with the current message and waits as asked; the key
+// struck, if any, is in game.key with game.key_struck.
+void ShowBoard(GameState& game, BoardWait wait, float seconds = 0.0f);
+// SetMessage and ShowBoard in one.
+void ShowMessage(GameState& game, std::initializer_list<std::string_view> pieces, BoardWait wait,
+                 float seconds = 0.0f);
+
+}  // namespace lockup

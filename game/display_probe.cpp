@@ -1,0 +1,22 @@
+#include "game/display_probe.h"
+
+#include "screen/program_stops.h"
+#include "screen/terminal.h"
+
+namespace lockup {
+
+void ProbeDisplay(GameState& game) {
+  if (SetTextMode(TextMode::kColour)) {
+    game.display_kind = 'c';
+    return;
+  }
+  if (SetTextMode(TextMode::kMonochrome)) {
+    game.display_kind = 'm';
+    return;
+  }
+  WriteLine("Sorry, but the program does not recognize your graphics hardware.");
+  WriteLine(TextModeProblem());
+  StopTerminated();
+}
+
+}  // namespace lockup

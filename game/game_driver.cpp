@@ -1,0 +1,53 @@
+#include "game/game_driver.h"
+
+#include "game/display_probe.h"
+#include "game/list_setup.h"
+#include "game/puzzle_picking.h"
+#include "game/setup_dialog.h"
+#include "game/turn_play.h"
+#include "game/turn_rotation.h"
+#include "game/word_list_file.h"
+#include "screen/board_view.h"
+#include "screen/terminal.h"
+#include "screen/title_screens.h"
+
+namespace lockup {
+
+namespace {
+
+void ShowGameOver(GameState& game) {
+  constexpr char kGameOver[] = "Game over; thank you.";
+  game.board_message_length = sizeof kGameOver - 1;
+  for (int32_t k = 0; k < game.board_message_length; ++k) game.board_message[k] = kGameOver[k];
+  game.timed_wait = false;
+  game.key_wait = false;
+  BoardView(game, 0.0f);
+}
+
+}  // namespace
+
+void PlayTurns(GameState& game) {
+  game.players_left = game.player_count;
+  game.current_player = 0;
+  for (;;) {
+    AdvanceToNextPlayer(game);
+    if (PlayTurn(game) == TurnOutcome::kGameDecided) return;
+  }
+}
+
+void RunGame(GameState& game) {
+  ProbeDisplay(game);
+  ShowTitle(game.display_kind);
+  ShowCredits(game.display_kind);
+  AskSetup(game);
+  LoadWordList(game);
+  SetPlayerFlags(game);
+  PickPuzzles(game);
+  SetUpLists(game);
+  StudyPuzzles(game);
+  PlayTurns(game);
+  ShowGameOver(game);
+  StopProgram("", kExitNormal);
+}
+
+}  // namespace lockup

@@ -1,0 +1,102 @@
+// All data of the one game, owned by the game driver for the whole run.
+//
+// Players are numbered 1 to `player_count` in the order of play; slot 0 of
+// `players` is unused so the numbers read as they do in play. Word lists keep
+// positions from 1 as well, stored from index 0: entry k is element [k - 1].
+// Every capacity is fixed and guarded where entries are added.
+#pragma once
+
+#include <cstdint>
+
+#include "solver/search_tables.h"
+#include "words/word_types.h"
+
+namespace lockup {
+
+constexpr int32_t kMaxPlayers = 9;
+constexpr int32_t kNameCharacters = 10;
+constexpr int32_t kNameBytes = 4 * kNameCharacters;  // UTF-8, whole characters only
+constexpr int32_t kWordListCapacity = 5800;
+constexpr int32_t kSaveListCapacity = 60;  // including start and target word
+constexpr int32_t kDeleteListCapacity = 60;
+constexpr int32_t kSavedWordsCapacity = 150;
+constexpr int32_t kDeletedWordsCapacity = 150;
+constexpr int32_t kMessageCharacters = 80;
+constexpr int32_t kMessageBytes = 4 * kMessageCharacters;
+
+// Which list entry the board marks with the arrow.
+constexpr int32_t kMarkNone = 0;
+constexpr int32_t kMarkSaveList = +1;
+constexpr int32_t kMarkDeleteList = -1;
+
+struct LastMoveMark {
+  int32_t player = 0;
+  int32_t list_kind = kMarkNone;
+  int32_t index = 0;
+};
+
+struct PlayerRecord {
+  char name[kNameBytes] = {};  // UTF-8, `name_length` bytes in use, at most 10 characters
+  int32_t name_length = 0;
+  WordField target_word = BlankWord();
+  bool in_game = true;
+  bool self_out = false;
+  bool on_ladder_hit = false;
+  bool cut_off = false;
+  bool ladder_shown = false;
+  WordField save_list[kSaveListCapacity] = {};  // entry k at [k - 1]
+  int32_t save_count = 0;
+  WordField delete_list[kDeleteListCapacity] = {};
+  int32_t delete_count = 0;
+  LadderText ladder = {};
+  int32_t ladder_length = 0;
+  LadderText first_ladder = {};
+  int32_t first_ladder_length = 0;
+  LadderText backup_ladder = {};
+  int32_t backup_ladder_length = 0;
+};
+
+struct GameState {
+  // Display: mode letter 'c' (colour or gray) or 'm' (monochrome).
+  char display_kind = 'c';
+  bool true_colour = true;
+
+  int32_t player_count = 0;
+  int32_t word_length = 0;
+  bool time_limit_on = false;
+  float study_seconds = 0.0f;
+  float turn_seconds = 0.0f;
+
+  PoolEntry word_list[kWordListCapacity] = {};  // the dictionary, later the live word pool
+  int32_t word_count = 0;
+
+  WordField start_word = BlankWord();
+  PlayerRecord players[kMaxPlayers + 1] = {};  // players[1] .. players[player_count]
+
+  WordField saved_words[kSavedWordsCapacity] = {};  // kept sorted
+  int32_t saved_count = 0;
+  WordField deleted_words[kDeletedWordsCapacity] = {};  // kept sorted
+  int32_t deleted_count = 0;
+
+  int32_t players_left = 0;
+  int32_t current_player = 0;
+  char move_letter = ' ';
+  WordField typed_word = BlankWord();
+  int32_t word_pool_index = 0;
+  int32_t opponent = 0;
+  WordField search_pair[2] = {BlankWord(), BlankWord()};
+  LadderText claim_ladder = {};
+  int32_t claim_ladder_length = 0;
+
+  char board_message[kMessageBytes] = {};  // UTF-8, at most 80 characters
+  int32_t board_message_length = 0;        // bytes in use
+  LastMoveMark last_move_mark;
+  bool timed_wait = false;
+  bool key_wait = false;
+  char key = 0;
+  bool key_struck = false;
+
+  SearchTables search_tables;  // created after the word length answer
+};
+
+}  // namespace lockup

@@ -1,0 +1,14 @@
+// Setting up the players' flags and the word lists before play.
+#pragma once
+
+#include "game/game_state.h"
+
+namespace lockup {
+
+// Every player in the game, none hit or cut off (after the word list is loaded).
+void SetPlayerFlags(GameState& game);
+// The start word and every target into saved_words (sorted) and the save lists;
+// delete lists empty; no arrow (after the puzzles are dealt).
+void SetUpLists(GameState& game);
+
+}  // namespace lockup

@@ -1,0 +1,100 @@
+// The platform services the game draws on: a PC-style text screen of 80 x 25
+// cells in the 16 PC colours, scrolling console lines sharing that screen,
+// a keyboard read that never waits, the time of day, and the one stop path.
+//
+// This header is implemented three times and the linker picks one:
+//   terminal_ncurses.cpp  - the real terminal (the game itself);
+//   terminal_stdio.cpp    - plain standard output (the `ladder` command);
+//   terminal_scripted.cpp - an in-memory screen, a key script and a virtual
+//                           clock (every test).
+// No other code of the game talks to curses, signals or the clock.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+namespace lockup {
+
+constexpr int32_t kScreenRows = 25;
+constexpr int32_t kScreenColumns = 80;
+
+// PC text colours by their PC numbers.
+enum PcColour : int32_t {
+  kBlack = 0,
+  kBlue = 1,
+  kGreen = 2,
+  kCyan = 3,
+  kRed = 4,
+  kMagenta = 5,
+  kBrown = 6,
+  kLightGray = 7,
+  kDarkGray = 8,
+  kLightBlue = 9,
+  kLightGreen = 10,
+  kLightCyan = 11,
+  kLightRed = 12,
+  kLightMagenta = 13,
+  kYellow = 14,
+  kWhite = 15,
+};
+
+enum class TextMode { kColour, kMonochrome };
+
+// Exit statuses of the program.
+constexpr int kExitNormal = 0;
+constexpr int kExitError = 1;         // display, word list, internal limits
+constexpr int kExitCtrlC = 130;       // Ctrl-C struck at a key read
+constexpr int kExitSignalBase = 128;  // plus the signal's number
+
+// The character the board writes for the arrow mark. The terminal shows it as
+// a left-arrow glyph (code 27 is a control character on today's terminals).
+constexpr char kArrowCharacter = 27;
+
+struct ClockReading {
+  int16_t hour;  // 0 to 23
+  int16_t minute;
+  int16_t second;
+  int16_t hundredths;
+};
+
+// Asks for an 80 x 25 text mode. Colour succeeds on a terminal with colours,
+// monochrome on one without; both fail on a window that is too small or when
+// standard input or output is not a terminal.
+bool SetTextMode(TextMode mode);
+// One line saying what the text mode needs and what was found; meaningful
+// after SetTextMode failed.
+std::string_view TextModeProblem();
+
+void ClearScreen();                                 // every cell blank on background 0
+void SetTextPosition(int32_t row, int32_t column);  // both from 1
+void SetTextColour(int32_t colour);
+void SetBackgroundColour(int32_t colour);
+// Writes UTF-8 text from the text position in the current colours, one cell a
+// character; a write that reaches column 80 goes on at column 1 of the next
+// row. Nothing is written past the bottom-right cell.
+void WriteText(std::string_view text);
+
+// Console lines, scrolling on the same screen.
+void WriteLine(std::string_view text);
+// One typed line without its line end, echoed while typed (UTF-8, at most
+// `capacity` bytes kept). Ctrl-C ends the run as at a key read.
+int32_t ReadLine(char* buffer, int32_t capacity);
+void Bell();
+
+// A waiting character code (1 to 255), or 0 when none is waiting; never waits
+// and never echoes. Keys that are not characters (cursor and function keys,
+// mouse and resize events) are not reported at all. `failed` is set when the
+// keyboard could not be read.
+int32_t ReadKeyNoWait(bool& failed);
+
+// Local time of day to 1/100 s.
+ClockReading ReadClock();
+// Gives the processor away for a few milliseconds, or less when a key arrives;
+// every polling loop calls it between passes so that no wait spins.
+void PauseBriefly();
+
+// The one way out of the program: leaves full-screen mode, leaves the last
+// screen and then `last_words` readable, and ends the process with `status`.
+[[noreturn]] void StopProgram(std::string_view last_words, int status);
+
+}  // namespace lockup

@@ -1,0 +1,242 @@
+#include "screen/terminal_scripted.h"
+
+#include <cmath>
+#include <deque>
+
+#include "screen/terminal.h"
+
+namespace lockup {
+
+namespace {
+
+constexpr int64_t kHundredthsPerDay = 24LL * 60 * 60 * 100;
+// A wait with nothing left in the script gives up after this much virtual time.
+constexpr int64_t kIdleLimitHundredths = 4LL * 60 * 60 * 100;
+
+struct ScriptedKey {
+  int64_t available_at;  // virtual hundredths since reset
+  int32_t code;          // -1: the read fails
+};
+
+struct ScriptedTerminal {
+  ScreenGrid grid;
+  std::deque<ScriptedKey> keys;
+  bool colour_mode_accepted = true;
+  bool monochrome_mode_accepted = true;
+  int64_t clock_at_reset = 10LL * 60 * 60 * 100;
+  int64_t elapsed = 0;  // hundredths since reset
+  int64_t idle_since = 0;
+  bool keep_frames = false;
+  bool drawn_since_snapshot = false;
+  std::vector<std::string> console_lines;
+  std::vector<std::string> message_log;
+  std::vector<ScreenGrid> frames;
+  int32_t bells = 0;
+  int32_t clears = 0;
+};
+
+ScriptedTerminal& Terminal() {
+  static ScriptedTerminal terminal;
+  return terminal;
+}
+
+std::string Trimmed(std::string text) {
+  const auto end = text.find_last_not_of(' ');
+  text.erase(end == std::string::npos ? 0 : end + 1);
+  return text;
+}
+
+// The message line of the screen on show, once per screen drawn.
+void SnapshotMessageLine() {
+  auto& terminal = Terminal();
+  if (!terminal.drawn_since_snapshot) return;
+  terminal.drawn_since_snapshot = false;
+  terminal.message_log.push_back(Trimmed(GridRowText(terminal.grid, 24)));
+}
+
+void CheckIdle(std::string_view waiting_for) {
+  auto& terminal = Terminal();
+  if (terminal.keys.empty() && terminal.elapsed - terminal.idle_since > kIdleLimitHundredths) {
+    throw ScriptExhausted{std::string(waiting_for)};
+  }
+}
+
+}  // namespace
+
+void ResetScriptedTerminal() {
+  Terminal() = ScriptedTerminal{};
+}
+
+void AcceptTextModes(bool colour, bool monochrome) {
+  Terminal().colour_mode_accepted = colour;
+  Terminal().monochrome_mode_accepted = monochrome;
+}
+
+void SetScriptedClock(int32_t hour, int32_t minute, int32_t second, int32_t hundredths) {
+  auto& terminal = Terminal();
+  const int64_t wanted = ((hour * 60LL + minute) * 60 + second) * 100 + hundredths;
+  terminal.clock_at_reset = wanted - terminal.elapsed;
+}
+
+double ScriptedSeconds() {
+  return static_cast<double>(Terminal().elapsed) / 100.0;
+}
+
+void ScriptKeys(std::string_view keys) {
+  ScriptKeysAt(0.0, keys);
+}
+
+void ScriptKeysAt(double seconds, std::string_view keys) {
+  const auto at = static_cast<int64_t>(std::llround(seconds * 100.0));
+  for (const char key : keys) {
+    Terminal().keys.push_back({at, static_cast<unsigned char>(key)});
+  }
+}
+
+void ScriptKeyboardFailure() {
+  Terminal().keys.push_back({0, -1});
+}
+
+int32_t UnreadKeyCount() {
+  return static_cast<int32_t>(Terminal().keys.size());
+}
+
+void KeepScreenFrames(bool keep) {
+  Terminal().keep_frames = keep;
+}
+
+const ScreenGrid& ScriptedScreen() {
+  return Terminal().grid;
+}
+
+std::string ScreenRow(int32_t row) {
+  return Trimmed(GridRowText(Terminal().grid, row));
+}
+
+const ScreenCell& ScreenCellAt(int32_t row, int32_t column) {
+  return Terminal().grid.cells[row - 1][column - 1];
+}
+
+const std::vector<std::string>& ConsoleLines() {
+  return Terminal().console_lines;
+}
+const std::vector<std::string>& MessageLog() {
+  return Terminal().message_log;
+}
+const std::vector<ScreenGrid>& ScreenFrames() {
+  return Terminal().frames;
+}
+int32_t BellCount() {
+  return Terminal().bells;
+}
+int32_t ClearCount() {
+  return Terminal().clears;
+}
+
+// The terminal services, scripted.
+
+bool SetTextMode(TextMode mode) {
+  return mode == TextMode::kColour ? Terminal().colour_mode_accepted
+                                   : Terminal().monochrome_mode_accepted;
+}
+
+std::string_view TextModeProblem() {
+  return "The scripted terminal was told to refuse both text modes.";
+}
+
+void ClearScreen() {
+  auto& terminal = Terminal();
+  SnapshotMessageLine();
+  if (terminal.keep_frames) terminal.frames.push_back(terminal.grid);
+  ClearGrid(terminal.grid);
+  ++terminal.clears;
+}
+
+void SetTextPosition(int32_t row, int32_t column) {
+  MoveGridCursor(Terminal().grid, row, column);
+}
+
+void SetTextColour(int32_t colour) {
+  Terminal().grid.text_colour = static_cast<int8_t>(colour);
+}
+
+void SetBackgroundColour(int32_t colour) {
+  Terminal().grid.background = static_cast<int8_t>(colour);
+}
+
+void WriteText(std::string_view text) {
+  Terminal().drawn_since_snapshot = true;
+  WriteGridText(Terminal().grid, text);
+}
+
+void WriteLine(std::string_view text) {
+  Terminal().console_lines.emplace_back(text);
+  WriteGridLine(Terminal().grid, text);
+}
+
+int32_t ReadLine(char* buffer, int32_t capacity) {
+  auto& terminal = Terminal();
+  std::string line;
+  for (;;) {
+    if (terminal.keys.empty()) throw ScriptExhausted{"a typed line"};
+    const ScriptedKey key = terminal.keys.front();
+    terminal.keys.pop_front();
+    if (key.available_at > terminal.elapsed) terminal.elapsed = key.available_at;
+    terminal.idle_since = terminal.elapsed;
+    if (key.code == 3) StopProgram("^C", kExitCtrlC);
+    if (key.code == '\n' || key.code == '\r') break;
+    if (key.code > 0) line += static_cast<char>(key.code);
+  }
+  terminal.console_lines.push_back(line);
+  WriteGridLine(terminal.grid, line);
+  const auto kept =
+      static_cast<int32_t>(line.size()) < capacity ? static_cast<int32_t>(line.size()) : capacity;
+  line.copy(buffer, static_cast<size_t>(kept));
+  return kept;
+}
+
+void Bell() {
+  ++Terminal().bells;
+}
+
+int32_t ReadKeyNoWait(bool& failed) {
+  auto& terminal = Terminal();
+  SnapshotMessageLine();
+  failed = false;
+  CheckIdle("a key");
+  if (terminal.keys.empty() || terminal.keys.front().available_at > terminal.elapsed) return 0;
+  const ScriptedKey key = terminal.keys.front();
+  terminal.keys.pop_front();
+  terminal.idle_since = terminal.elapsed;
+  if (key.code < 0) {
+    failed = true;
+    return 0;
+  }
+  return key.code;
+}
+
+ClockReading ReadClock() {
+  const auto& terminal = Terminal();
+  int64_t now = (terminal.clock_at_reset + terminal.elapsed) % kHundredthsPerDay;
+  if (now < 0) now += kHundredthsPerDay;
+  ClockReading reading{};
+  reading.hundredths = static_cast<int16_t>(now % 100);
+  reading.second = static_cast<int16_t>(now / 100 % 60);
+  reading.minute = static_cast<int16_t>(now / 6000 % 60);
+  reading.hour = static_cast<int16_t>(now / 360000);
+  return reading;
+}
+
+void PauseBriefly() {
+  auto& terminal = Terminal();
+  SnapshotMessageLine();
+  ++terminal.elapsed;
+  CheckIdle("a key or the end of a pause");
+}
+
+void StopProgram(std::string_view last_words, int status) {
+  SnapshotMessageLine();
+  throw ScriptedStop{std::string(last_words), status};
+}
+
+}  // namespace lockup

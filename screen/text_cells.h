@@ -1,0 +1,24 @@
+// Counting and cutting UTF-8 text by screen cells. Every character takes one
+// cell; texts the game composes are ASCII, names may hold other scripts.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+namespace lockup {
+
+// Decodes the character at text[at] and moves `at` past it. Malformed bytes
+// decode as one U+FFFD each, so nothing is ever read past the text.
+char32_t DecodeCharacter(std::string_view text, int32_t& at);
+
+// Appends the UTF-8 bytes of `character` to `out` (at most 4); returns how many.
+int32_t EncodeCharacter(char32_t character, char* out);
+
+// Number of characters (cells) of the text.
+int32_t CellCount(std::string_view text);
+
+// Bytes of the longest prefix of `text` that holds at most `cells` characters
+// and ends on a character boundary.
+int32_t BytesForCells(std::string_view text, int32_t cells);
+
+}  // namespace lockup

@@ -1,0 +1,26 @@
+// One shortest ladder between two words over a sorted word list, by a
+// bidirectional breadth-first search: side 1 grows from search_pair[0], side 2
+// from search_pair[1], always the side with fewer open paths, one level at a
+// time, until a new word of one side has been reached by the other.
+#pragma once
+
+#include <cstdint>
+
+#include "words/word_types.h"
+
+namespace lockup {
+
+// result_text: the ladder's words run together from character 1, start word
+// first, and result_length its number of words; or one of the texts beginning
+// "No solution--" (result_length unchanged):
+//   "No solution--     length exceeds max."      (no ladder within the limit)
+//   "No solution--no breakout on" ... side digit at character 34
+//   "No solution--no available new" ... side digit at character 49
+// Characters 1 to 50 are blanked first; characters 51 to 288 are touched only
+// by a ladder that reaches them.
+void LadderSearch(const WordField search_pair[2], int32_t word_length, WordListView dictionary,
+                  int32_t dictionary_count, char* frontier_table, char* next_table,
+                  int32_t frontier_capacity, int32_t max_ladder_words, int32_t& result_length,
+                  LadderText& result_text);
+
+}  // namespace lockup

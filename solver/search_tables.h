@@ -1,0 +1,32 @@
+// The two work tables every ladder search borrows from its caller, and the
+// search limits for each word length. The game creates them once, right after
+// the word length is known, and hands them to every search.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+namespace lockup {
+
+struct SearchLimits {
+  int32_t frontier_capacity;  // rows of each column of the work tables
+  int32_t max_ladder_words;   // a ladder of this many words is beyond the limit
+};
+
+SearchLimits LimitsForWordLength(int32_t word_length);
+
+// `frontier_table` and `next_table` each hold two columns (side 1, side 2) of
+// `frontier_capacity` rows of `row_width` characters: column s, row r (both
+// from 1) starts at ((s - 1) * frontier_capacity + (r - 1)) * row_width.
+struct SearchTables {
+  int32_t word_length = 0;
+  int32_t frontier_capacity = 0;
+  int32_t max_ladder_words = 0;
+  int32_t row_width = 0;  // (max_ladder_words / 2) * word_length
+  std::unique_ptr<char[]> frontier_table;
+  std::unique_ptr<char[]> next_table;
+};
+
+void CreateSearchTables(SearchTables& tables, int32_t word_length);
+
+}  // namespace lockup

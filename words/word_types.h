@@ -1,0 +1,52 @@
+// The fixed-width word fields every part of the game passes around.
+//
+// A word is held blank-padded in a 6-character field (5 characters in the
+// dictionary's own entries); only the first `word_length` characters count,
+// and two words are compared byte by byte over exactly those characters, by
+// unsigned character code, with no case folding. Lists of words are plain
+// arrays of such entries with a 32-bit count beside them, positions from 1.
+#pragma once
+
+#include <cstdint>
+
+namespace lockup {
+
+constexpr int32_t kWordFieldWidth = 6;  // a word outside the dictionary
+constexpr int32_t kPoolEntryWidth = 5;  // an entry of the dictionary (word pool)
+constexpr int32_t kLadderTextWidth = 288;
+
+struct WordField {
+  char letters[kWordFieldWidth];
+};
+
+struct PoolEntry {
+  char letters[kPoolEntryWidth];
+};
+
+// A ladder as the solver returns it: the words run together from character 1,
+// or a text beginning "No solution" when there is none.
+struct LadderText {
+  char text[kLadderTextWidth];
+};
+
+// A read-only look at a sorted list of fixed-width entries: `entry_width` is
+// 5 for the dictionary and 6 for every other list. Entry k (from 1) starts at
+// first_entry + (k - 1) * entry_width.
+struct WordListView {
+  const char* first_entry;
+  int32_t entry_width;
+};
+
+inline WordListView ViewOf(const PoolEntry* entries) {
+  return {entries[0].letters, kPoolEntryWidth};
+}
+inline WordListView ViewOf(const WordField* entries) {
+  return {entries[0].letters, kWordFieldWidth};
+}
+
+// A field of six blanks.
+inline WordField BlankWord() {
+  return WordField{{' ', ' ', ' ', ' ', ' ', ' '}};
+}
+
+}  // namespace lockup
