@@ -1,0 +1,34 @@
+# The two commands a player or developer needs: `make play` and `make test`.
+# Everything else is a convenience over CMake and CTest.
+
+BUILD_DIR ?= build
+JOBS ?= $(shell nproc 2>/dev/null || echo 2)
+CMAKE_FLAGS ?=
+
+.PHONY: all play test build configure check-tools clean format
+
+all: build
+
+check-tools:
+	@sh tools/check-tools.sh
+
+$(BUILD_DIR)/CMakeCache.txt: | check-tools
+	cmake -S . -B $(BUILD_DIR) $(CMAKE_FLAGS)
+
+configure: $(BUILD_DIR)/CMakeCache.txt
+
+build: configure
+	cmake --build $(BUILD_DIR) --parallel $(JOBS)
+
+# The game reads its word lists from the current directory.
+play: build
+	cd data && ../$(BUILD_DIR)/letter-lockup
+
+test: build
+	ctest --test-dir $(BUILD_DIR) --output-on-failure --no-tests=error --parallel $(JOBS)
+
+format:
+	clang-format -i $$(git ls-files '*.cpp' '*.h')
+
+clean:
+	rm -rf $(BUILD_DIR)
