@@ -1,17 +1,214 @@
 #include "screen/board_view.h"
 
+#include <cstring>
 #include <string_view>
 
+#include "screen/clock_and_keys.h"
+#include "screen/program_stops.h"
 #include "screen/terminal.h"
+#include "screen/text_cells.h"
 
 namespace lockup {
 
-// Placeholder until the board lands: only the message line.
-void BoardView(GameState& game, float) {
+namespace {
+
+constexpr std::string_view kTitle = "LETTER LOCKUP";
+constexpr int32_t kTitleRow = 1;
+constexpr int32_t kTitleColumn = 29;
+constexpr int32_t kNameRow = 3;
+constexpr int32_t kFirstEntryRow = 5;
+constexpr int32_t kLastEntryRow = 22;
+constexpr int32_t kEntriesPerSubColumn = kLastEntryRow - kFirstEntryRow + 1;
+constexpr int32_t kMessageRow = 24;
+constexpr int32_t kLayoutDoesNotFit = 8;
+// The PC shows code 27 as a left arrow; the blanks clear what stood after it.
+constexpr char kArrowMark[] = {kArrowCharacter, ' ', ' ', ' '};
+// " (" and room for the time left, written after the message of a timed wait.
+constexpr std::string_view kTimeFieldFrame = " (                ";
+constexpr int32_t kTimeFieldOffset = 2;  // from the frame's start to the time
+
+struct BoardColours {
+  int32_t normal_text;
+  int32_t delete_text;
+  int32_t puzzle_background;
+  int32_t puzzle_text;
+};
+
+constexpr BoardColours kColourSet{kWhite, kLightCyan, kLightBlue, kWhite};
+constexpr BoardColours kGraySet{kLightGray, kLightMagenta, kLightGray, kBlack};
+constexpr BoardColours kMonochromeSet{kWhite, kWhite, kWhite, kBlack};
+
+const BoardColours& ColoursFor(const GameState& game) {
+  if (game.display_kind == 'm') return kMonochromeSet;
+  return game.true_colour ? kColourSet : kGraySet;
+}
+
+// Where the entries of a player's column go: down rows 5 to 22 of a
+// sub-column, then on in the next sub-column to the right.
+struct BoardLayout {
+  int32_t word_length;
+  int32_t column_width;
+  int32_t left_margin;
+  int32_t before_word;  // blank columns before each word of a sub-column
+  int32_t after_word;   // blank columns after them, besides `before_word`
+  int32_t sub_column_count;
+};
+
+BoardLayout LayoutFor(int32_t player_count, int32_t word_length) {
+  BoardLayout layout{};
+  layout.word_length = word_length;
+  layout.column_width = kScreenColumns / player_count;
+  layout.left_margin = (kScreenColumns - layout.column_width * player_count) / 2;
+  const int32_t spare = layout.column_width % word_length;
+  layout.before_word = spare / 2 + spare % 2;
+  layout.after_word = spare / 2;
+  layout.sub_column_count = layout.column_width / (word_length + 1) - (spare == 0 ? 1 : 0);
+  return layout;
+}
+
+int32_t SubColumnStart(const BoardLayout& layout, int32_t player, int32_t sub_column) {
+  const int32_t pitch = layout.word_length + 2 * layout.before_word + layout.after_word;
+  return layout.left_margin + 1 + (player - 1) * layout.column_width +
+         sub_column * layout.before_word + (sub_column - 1) * (pitch - layout.before_word);
+}
+
+// Writes the text from (row, column) in the current colours, cut at the right
+// edge of the screen so that nothing wraps onto the next row.
+void WriteWithinRow(int32_t row, int32_t column, std::string_view text) {
+  if (column > kScreenColumns) return;
+  const int32_t fits = kScreenColumns - column + 1;
+  SetTextPosition(row, column);
+  WriteText(text.substr(0, static_cast<size_t>(BytesForCells(text, fits))));
+}
+
+bool SameWord(const WordField& a, const WordField& b, int32_t word_length) {
+  return std::memcmp(a.letters, b.letters, static_cast<size_t>(word_length)) == 0;
+}
+
+int32_t WithinZeroTo(int32_t value, int32_t limit) {
+  if (value < 0) return 0;
+  return value > limit ? limit : value;
+}
+
+std::string_view TrimmedName(const PlayerRecord& player) {
+  std::string_view name(player.name,
+                        static_cast<size_t>(WithinZeroTo(player.name_length, kNameBytes)));
+  while (!name.empty() && name.back() == ' ') name.remove_suffix(1);
+  return name;
+}
+
+void DrawNames(const GameState& game, const BoardLayout& layout) {
+  SetTextColour(kWhite);
+  SetBackgroundColour(kBlack);
+  for (int32_t p = 1; p <= game.player_count; ++p) {
+    const std::string_view name = TrimmedName(game.players[p]);
+    int32_t column = layout.left_margin + (p - 1) * layout.column_width + layout.column_width / 2 -
+                     CellCount(name) / 2 + layout.column_width % 2;
+    // A ten-letter name in a column ten wide would start one left of it.
+    if (column < 1) column = 1;
+    WriteWithinRow(kNameRow, column, name);
+  }
+}
+
+// Row and sub-column of the entries of one player's column as they go down.
+struct ColumnCursor {
+  int32_t row = kFirstEntryRow - 1;
+  int32_t sub_column = 1;
+};
+
+// Moves one row down; past row 22 the entries go on at row 5 of the
+// sub-column that holds entry `entries_before_and_this` of the column.
+void StepDown(ColumnCursor& cursor, int32_t entries_before_and_this) {
+  ++cursor.row;
+  if (cursor.row > kLastEntryRow) {
+    cursor.sub_column = entries_before_and_this / kEntriesPerSubColumn + 1;
+    cursor.row = kFirstEntryRow;
+  }
+}
+
+void DrawEntry(const BoardLayout& layout, const ColumnCursor& cursor, int32_t player,
+               const WordField& word, bool marked) {
+  const int32_t column = SubColumnStart(layout, player, cursor.sub_column);
+  WriteWithinRow(cursor.row, column,
+                 std::string_view(word.letters, static_cast<size_t>(layout.word_length)));
+  if (marked) {
+    WriteWithinRow(cursor.row, column + layout.word_length,
+                   std::string_view(kArrowMark, sizeof kArrowMark));
+  }
+}
+
+void DrawColumn(const GameState& game, const BoardLayout& layout, const BoardColours& colours,
+                int32_t p) {
+  const PlayerRecord& player = game.players[p];
+  const LastMoveMark& mark = game.last_move_mark;
+  const int32_t save_count = WithinZeroTo(player.save_count, kSaveListCapacity);
+  const int32_t delete_count = WithinZeroTo(player.delete_count, kDeleteListCapacity);
+  ColumnCursor cursor;
+  for (int32_t k = 1; k <= save_count; ++k) {
+    StepDown(cursor, k);
+    const WordField& word = player.save_list[k - 1];
+    if (SameWord(word, game.start_word, layout.word_length) ||
+        SameWord(word, player.target_word, layout.word_length)) {
+      SetBackgroundColour(colours.puzzle_background);
+      SetTextColour(colours.puzzle_text);
+    } else {
+      SetBackgroundColour(kBlack);
+      SetTextColour(colours.normal_text);
+    }
+    DrawEntry(layout, cursor, p, word,
+              mark.player == p && mark.list_kind == kMarkSaveList && mark.index == k);
+  }
+  // One blank row between the lists; past row 22 it simply falls away.
+  ++cursor.row;
+  SetBackgroundColour(kBlack);
+  SetTextColour(colours.delete_text);
+  for (int32_t k = 1; k <= delete_count; ++k) {
+    StepDown(cursor, save_count + k);
+    DrawEntry(layout, cursor, p, player.delete_list[k - 1],
+              mark.player == p && mark.list_kind == kMarkDeleteList && mark.index == k);
+  }
+}
+
+}  // namespace
+
+void BoardView(GameState& game, float seconds) {
+  const BoardColours& colours = ColoursFor(game);
+
   ClearScreen();
-  SetTextPosition(24, 1);
-  WriteText(std::string_view(game.board_message, static_cast<size_t>(game.board_message_length)));
-  game.key_struck = false;
+  SetTextColour(kYellow);
+  SetBackgroundColour(kBlack);
+  WriteWithinRow(kTitleRow, kTitleColumn, kTitle);
+
+  // Counts the game never sets are stopped here too rather than divided by.
+  const bool counts_usable = game.player_count >= 1 && game.player_count <= kMaxPlayers &&
+                             game.word_length >= 3 && game.word_length <= kPoolEntryWidth;
+  if (!counts_usable) StopInternalError(kLayoutDoesNotFit);
+  const BoardLayout layout = LayoutFor(game.player_count, game.word_length);
+  if (layout.sub_column_count <= 0) StopInternalError(kLayoutDoesNotFit);
+
+  DrawNames(game, layout);
+  for (int32_t p = 1; p <= game.player_count; ++p) DrawColumn(game, layout, colours, p);
+
+  const std::string_view whole_message(
+      game.board_message,
+      static_cast<size_t>(WithinZeroTo(game.board_message_length, kMessageBytes)));
+  const std::string_view message = whole_message.substr(
+      0, static_cast<size_t>(BytesForCells(whole_message, kMessageCharacters)));
+  const int32_t message_cells = CellCount(message);
+  SetBackgroundColour(kBlack);
+  SetTextColour(colours.normal_text);
+  WriteWithinRow(kMessageRow, 1, message);
+
+  if (game.timed_wait && game.key_wait) {
+    WriteWithinRow(kMessageRow, message_cells + 2, kTimeFieldFrame);
+    Countdown(seconds, true, true, game.key_struck, game.key, kMessageRow,
+              message_cells + 2 + kTimeFieldOffset);
+  } else if (game.key_wait) {
+    game.key = WaitForKey();
+    game.key_struck = true;
+  } else if (game.timed_wait) {
+    Countdown(seconds, false, false, game.key_struck, game.key, 1, 1);
+  }
 }
 
 }  // namespace lockup

@@ -1,0 +1,103 @@
+#include "screen/clock_and_keys.h"
+
+#include <cstdio>
+#include <string_view>
+
+#include "screen/program_stops.h"
+#include "screen/terminal.h"
+
+namespace lockup {
+
+namespace {
+
+constexpr float kSecondsPerDay = 86400.0f;
+// More than a day: the first pass of a countdown always shows the time.
+constexpr float kNothingShownYet = 86401.0f;
+constexpr int32_t kKeyboardReadFailed = 4;
+constexpr int32_t kCtrlC = 3;
+constexpr int32_t kTimeFieldCharacters = 6;
+
+float SecondsNow() {
+  const ClockReading clock = ReadClock();
+  return SecondsOfDay(clock.hour, clock.minute, clock.second, clock.hundredths);
+}
+
+// "MM:SS)" of the time left; whole hours are not shown.
+void ShowTimeLeft(float remaining, int32_t row, int32_t column) {
+  if (row < 1 || row > kScreenRows || column < 1 || column > kScreenColumns) return;
+  int32_t hours = 0;
+  int32_t minutes = 0;
+  int32_t seconds = 0;
+  SplitSeconds(remaining, hours, minutes, seconds);
+  char field[16];
+  std::snprintf(field, sizeof field, "%02d:%02d)", static_cast<int>(minutes % 100),
+                static_cast<int>(seconds % 100));
+  int32_t fits = kScreenColumns - column + 1;
+  if (fits > kTimeFieldCharacters) fits = kTimeFieldCharacters;
+  SetTextPosition(row, column);
+  WriteText(std::string_view(field, static_cast<size_t>(fits)));
+}
+
+}  // namespace
+
+float SecondsOfDay(int32_t hour, int32_t minute, int32_t second, int32_t hundredths) {
+  const int32_t whole = hour * 3600 + minute * 60 + second;
+  return static_cast<float>(whole) + static_cast<float>(hundredths) * 0.01f;
+}
+
+void SplitSeconds(float& t, int32_t& hours, int32_t& minutes, int32_t& seconds) {
+  hours = static_cast<int32_t>(t) / 3600;
+  t -= static_cast<float>(hours * 3600);
+  minutes = static_cast<int32_t>(t) / 60;
+  t -= static_cast<float>(minutes * 60);
+  seconds = static_cast<int32_t>(t);
+  t -= static_cast<float>(seconds);
+}
+
+void PollKey(bool& key_struck, char& key) {
+  bool failed = false;
+  const int32_t code = ReadKeyNoWait(failed);
+  if (failed) StopInternalError(kKeyboardReadFailed);
+  if (code == 0) {
+    key_struck = false;
+    return;
+  }
+  key_struck = true;
+  key = static_cast<char>(code);
+  if (code == kCtrlC) StopProgram("^C", kExitCtrlC);
+}
+
+void Countdown(float limit_seconds, bool show_remaining, bool poll_keys, bool& key_struck,
+               char& key, int32_t row, int32_t column) {
+  key_struck = false;
+  key = '\0';
+  if (limit_seconds <= 0.0f) return;
+  float previous_shown = kNothingShownYet;
+  float start = SecondsNow();
+  for (;; PauseBriefly()) {
+    const float elapsed = SecondsNow() - start;
+    // The clock passed midnight: from the next pass on the elapsed time is
+    // right again; this pass shows nothing.
+    const bool passed_midnight = elapsed < 0.0f;
+    if (passed_midnight) start -= kSecondsPerDay;
+    if (elapsed >= limit_seconds) return;
+    const float remaining = limit_seconds - elapsed;
+    if (show_remaining && !passed_midnight && remaining - previous_shown <= -1.0f) {
+      previous_shown = remaining;
+      ShowTimeLeft(remaining, row, column);
+    }
+    if (poll_keys) {
+      PollKey(key_struck, key);
+      if (key_struck) return;
+    }
+  }
+}
+
+char WaitForKey() {
+  bool key_struck = false;
+  char key = '\0';
+  for (PollKey(key_struck, key); !key_struck; PollKey(key_struck, key)) PauseBriefly();
+  return key;
+}
+
+}  // namespace lockup
