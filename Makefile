@@ -6,6 +6,7 @@ JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 CMAKE_FLAGS ?=
 
 .PHONY: all play test build configure check-tools clean format
+.PHONY: test-sanitize
 
 all: build
 
@@ -32,3 +33,17 @@ format:
 
 clean:
 	rm -rf $(BUILD_DIR)
+
+# Every test again, built by clang with AddressSanitizer and
+# UndefinedBehaviorSanitizer (CMakePresets.json). Reports are written to files
+# in the build directory, so that one from a program run inside tmux is seen
+# too; any report fails the run.
+SANITIZE_DIR := build-sanitize
+
+test-sanitize:
+	@sh tools/check-tools.sh sanitize
+	cmake --preset sanitize
+	cmake --build --preset sanitize --parallel $(JOBS)
+	@rm -f $(SANITIZE_DIR)/sanitizer-report.*
+	@status=0; ctest --preset sanitize --parallel $(JOBS) || status=$$?; \
+	  sh tools/sanitizer-reports.sh $(SANITIZE_DIR) || status=1; exit $$status

@@ -21,6 +21,40 @@ if [ ! -e /usr/include/gtest/gtest.h ] && [ ! -e /usr/local/include/gtest/gtest.
   echo "missing: GoogleTest (apt-get install libgtest-dev libgmock-dev)" >&2
   missing="$missing libgtest-dev libgmock-dev"
 fi
+# Optional kinds of build, named on the command line: sanitize, fuzz, valgrind.
+# A sanitized program needs clang and its runtime libraries; a test program
+# is built to find out, since either can be missing without the other.
+try_clang() {
+  probe_dir=$(mktemp -d)
+  printf 'extern "C" int LLVMFuzzerTestOneInput(const char*, unsigned long) { return 0; }\n' \
+    >"$probe_dir/probe.cpp"
+  [ "$1" = "-fsanitize=fuzzer" ] || printf 'int main() { return 0; }\n' >>"$probe_dir/probe.cpp"
+  clang++ "$@" "$probe_dir/probe.cpp" -o "$probe_dir/probe" >/dev/null 2>&1
+  result=$?
+  rm -rf "$probe_dir"
+  return $result
+}
+for kind in "$@"; do
+  case "$kind" in
+    sanitize | fuzz)
+      if ! command -v clang++ >/dev/null 2>&1; then
+        echo "missing: clang++ (apt-get install clang libclang-rt-dev)" >&2
+        missing="$missing clang libclang-rt-dev"
+      elif ! try_clang -fsanitize=address,undefined; then
+        echo "missing: the sanitizer runtime of clang (apt-get install libclang-rt-dev)" >&2
+        missing="$missing libclang-rt-dev"
+      elif [ "$kind" = fuzz ] && ! try_clang -fsanitize=fuzzer; then
+        echo "missing: libFuzzer (apt-get install libclang-rt-dev)" >&2
+        missing="$missing libclang-rt-dev"
+      fi
+      ;;
+    valgrind) need valgrind valgrind ;;
+    *)
+      echo "check-tools.sh: unknown kind of build: $kind" >&2
+      exit 2
+      ;;
+  esac
+done
 if [ -n "$missing" ]; then
   echo "Install them with: sudo apt-get install$missing" >&2
   exit 1
