@@ -1,0 +1,432 @@
+#include "screen/board_view.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "screen/terminal.h"
+#include "tests/support/game_fixtures.h"
+
+namespace lockup {
+namespace {
+
+using testing::Word;
+
+// Distinct words of any length from 3 to 5: "aaa", "aab", ... by number.
+std::string NumberedWord(int32_t number, int32_t word_length) {
+  std::string letters(static_cast<size_t>(word_length), 'a');
+  for (int32_t k = word_length - 1; k >= 0 && number > 0; --k, number /= 26) {
+    letters[static_cast<size_t>(k)] = static_cast<char>('a' + number % 26);
+  }
+  return letters;
+}
+
+class Board : public ::testing::Test {
+ protected:
+  void SetUp() override { ResetScriptedTerminal(); }
+
+  // Players "P1" ... with the shared start word "sta.." and a target each;
+  // every save list holds just the puzzle words; no wait.
+  void SetUpGame(int32_t players, int32_t word_length) {
+    game->player_count = players;
+    game->word_length = word_length;
+    game->start_word = Word(std::string(static_cast<size_t>(word_length), 's'));
+    for (int32_t p = 1; p <= players; ++p) {
+      PlayerRecord& player = game->players[p];
+      const std::string name = "P" + std::to_string(p);
+      name.copy(player.name, name.size());
+      player.name_length = static_cast<int32_t>(name.size());
+      player.target_word = Word(std::string(static_cast<size_t>(word_length), 'z'));
+      player.target_word.letters[0] = static_cast<char>('a' + p);
+      player.save_list[0] = game->start_word;
+      player.save_list[1] = player.target_word;
+      player.save_count = 2;
+      player.delete_count = 0;
+    }
+    game->timed_wait = false;
+    game->key_wait = false;
+  }
+
+  void AddSaved(int32_t player, std::string_view letters) {
+    PlayerRecord& record = game->players[player];
+    record.save_list[record.save_count++] = Word(letters);
+  }
+  void AddDeleted(int32_t player, std::string_view letters) {
+    PlayerRecord& record = game->players[player];
+    record.delete_list[record.delete_count++] = Word(letters);
+  }
+  // Fills the save list up to `count` entries with numbered words.
+  void FillSaves(int32_t player, int32_t count) {
+    while (game->players[player].save_count < count) {
+      AddSaved(player, NumberedWord(game->players[player].save_count + 1, game->word_length));
+    }
+  }
+  void SetMessage(std::string_view text) {
+    text.copy(game->board_message, text.size());
+    game->board_message_length = static_cast<int32_t>(text.size());
+  }
+
+  std::unique_ptr<GameState> game = std::make_unique<GameState>();
+};
+
+// Up to `length` characters from (row, column), no further than column 80.
+std::string TextAt(int32_t row, int32_t column, int32_t length) {
+  std::string text;
+  for (int32_t k = 0; k < length && column + k <= kScreenColumns; ++k) {
+    text += static_cast<char>(ScreenCellAt(row, column + k).character);
+  }
+  return text;
+}
+
+struct ArrowSpot {
+  int32_t row = 0;
+  int32_t column = 0;
+  int32_t count = 0;
+};
+
+ArrowSpot FindArrows() {
+  ArrowSpot spot;
+  for (int32_t row = 1; row <= kScreenRows; ++row) {
+    for (int32_t column = 1; column <= kScreenColumns; ++column) {
+      if (ScreenCellAt(row, column).character == static_cast<char32_t>(kArrowCharacter)) {
+        spot = {row, column, spot.count + 1};
+      }
+    }
+  }
+  return spot;
+}
+
+TEST_F(Board, ShowsTheTitleAndTheMessageLine) {
+  SetUpGame(2, 4);
+  SetMessage("Game over; thank you.");
+  BoardView(*game, 0.0f);
+  EXPECT_EQ(ScreenRow(1), std::string(28, ' ') + "LETTER LOCKUP");
+  EXPECT_EQ(ScreenCellAt(1, 29).text_colour, kYellow);
+  EXPECT_EQ(ScreenCellAt(1, 29).background, kBlack);
+  EXPECT_EQ(ScreenRow(24), "Game over; thank you.");
+  EXPECT_EQ(ScreenRow(25), "");
+}
+
+// The layout examples: the first word column of player 1, the column width
+// and the pitch of the sub-columns, read off the screen. Entry 19 of a save
+// list stands at row 5 of the second sub-column. The second sub-column can
+// reach into the next player's column, whose words are drawn over it, so it is
+// read in the last player's column.
+struct LayoutCase {
+  int32_t players;
+  int32_t word_length;
+  int32_t column_width;
+  int32_t first_word_column;
+  int32_t pitch;
+};
+
+TEST_F(Board, PlacesTheColumnsAndSubColumnsAsTheLayoutRulesSay) {
+  const LayoutCase cases[] = {
+      {2, 4, 40, 1, 4}, {3, 3, 26, 3, 6}, {3, 5, 26, 3, 7}, {6, 5, 13, 4, 10}, {9, 3, 8, 6, 6},
+  };
+  for (const LayoutCase& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.players << " players, " << c.word_length << " letters");
+    ResetScriptedTerminal();
+    *game = GameState{};
+    SetUpGame(c.players, c.word_length);
+    FillSaves(c.players, 19);
+    BoardView(*game, 0.0f);
+
+    const std::string start(static_cast<size_t>(c.word_length), 's');
+    const std::string entry_19 = NumberedWord(19, c.word_length);
+    EXPECT_EQ(TextAt(5, c.first_word_column, c.word_length), start);
+    if (c.first_word_column > 1) {
+      EXPECT_EQ(ScreenCellAt(5, c.first_word_column - 1).character, U' ');
+    }
+    const int32_t last_player_column = c.first_word_column + (c.players - 1) * c.column_width;
+    EXPECT_EQ(TextAt(5, last_player_column, c.word_length), start);
+    // Six players with five letters: the last one's second sub-column starts
+    // at column 79 and is cut at the edge.
+    const int32_t fits = kScreenColumns + 1 - (last_player_column + c.pitch);
+    EXPECT_EQ(TextAt(5, last_player_column + c.pitch, c.word_length),
+              entry_19.substr(0, static_cast<size_t>(fits)));
+    EXPECT_EQ(TextAt(22, last_player_column, c.word_length), NumberedWord(18, c.word_length));
+  }
+}
+
+TEST_F(Board, BlankRowBetweenTheListsFallsAwayAtTheFootOfASubColumn) {
+  struct Case {
+    int32_t save_count;
+    int32_t first_deleted_row;
+    int32_t first_deleted_sub_column;
+  };
+  const Case cases[] = {{2, 8, 1}, {16, 22, 1}, {17, 5, 2}, {18, 5, 2}, {19, 7, 2}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.save_count << " saved");
+    ResetScriptedTerminal();
+    *game = GameState{};
+    SetUpGame(2, 4);  // sub-columns at 1, 5, 9, ...
+    FillSaves(1, c.save_count);
+    AddDeleted(1, "dddd");
+    AddDeleted(1, "eeee");
+    BoardView(*game, 0.0f);
+    const int32_t column = 1 + (c.first_deleted_sub_column - 1) * 4;
+    EXPECT_EQ(TextAt(c.first_deleted_row, column, 4), "dddd");
+    const int32_t next_row = c.first_deleted_row == 22 ? 5 : c.first_deleted_row + 1;
+    const int32_t next_column = c.first_deleted_row == 22 ? column + 4 : column;
+    EXPECT_EQ(TextAt(next_row, next_column, 4), "eeee");
+  }
+}
+
+TEST_F(Board, NamesAreCentredOverTheirColumns) {
+  struct Case {
+    int32_t players;
+    int32_t player;
+    std::string_view name;
+    int32_t column;
+  };
+  const Case cases[] = {
+      {1, 1, "Ann", 39},         // 0 + 40 - 1
+      {3, 2, "Bob", 39},         // 1 + 26 + 13 - 1
+      {7, 1, "Al", 6},           // odd width 11: 1 + 5 - 1 + 1
+      {8, 1, "Maximilian", 1},   // 0 + 5 - 5 would be column 0: kept on the screen
+      {9, 9, "Christophe", 67},  // 4 + 64 + 4 - 5
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ResetScriptedTerminal();
+    *game = GameState{};
+    SetUpGame(c.players, 3);
+    PlayerRecord& player = game->players[c.player];
+    c.name.copy(player.name, c.name.size());
+    player.name_length = static_cast<int32_t>(c.name.size());
+    BoardView(*game, 0.0f);
+    EXPECT_EQ(TextAt(3, c.column, static_cast<int32_t>(c.name.size())), c.name);
+    EXPECT_EQ(ScreenCellAt(3, c.column).text_colour, kWhite);
+    if (c.column > 1) {
+      EXPECT_EQ(ScreenCellAt(3, c.column - 1).character, U' ');
+    }
+  }
+}
+
+TEST_F(Board, StopsWhenTheColumnsAreTooNarrow) {
+  struct Case {
+    int32_t players;
+    int32_t word_length;
+    bool fits;
+  };
+  const Case cases[] = {{8, 5, false}, {9, 4, false}, {9, 5, true}, {8, 4, true}, {9, 3, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.players << " players, " << c.word_length << " letters");
+    ResetScriptedTerminal();
+    *game = GameState{};
+    SetUpGame(c.players, c.word_length);
+    if (c.fits) {
+      BoardView(*game, 0.0f);
+      EXPECT_EQ(TextAt(3, 1, 80).find("P1") != std::string::npos, true);
+    } else {
+      const ScriptedStop stop = testing::RunUntilStop([&] { BoardView(*game, 0.0f); });
+      EXPECT_EQ(stop.last_words, "Error number KDX08; STOP");
+      EXPECT_EQ(stop.status, kExitError);
+    }
+  }
+}
+
+TEST_F(Board, MarksTheLastMoveWithAnArrowAfterTheWord) {
+  struct Case {
+    LastMoveMark mark;
+    int32_t row;  // 0: no arrow
+    int32_t column;
+  };
+  // Two players, four letters: player 2's words start at column 41.
+  const Case cases[] = {
+      {{1, kMarkSaveList, 3}, 7, 5},   {{2, kMarkDeleteList, 1}, 9, 45},
+      {{2, kMarkNone, 1}, 0, 0},       {{1, kMarkSaveList, 4}, 0, 0},  // beyond the save list
+      {{2, kMarkDeleteList, 2}, 0, 0},                                 // beyond the delete list
+      {{3, kMarkSaveList, 1}, 0, 0},                                   // beyond the players
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message()
+                 << c.mark.player << " " << c.mark.list_kind << " " << c.mark.index);
+    ResetScriptedTerminal();
+    *game = GameState{};
+    SetUpGame(2, 4);
+    AddSaved(1, "save");
+    AddSaved(2, "keep");
+    AddDeleted(1, "gone");
+    AddDeleted(2, "lost");
+    game->last_move_mark = c.mark;
+    BoardView(*game, 0.0f);
+    const ArrowSpot arrow = FindArrows();
+    if (c.row == 0) {
+      EXPECT_EQ(arrow.count, 0);
+      continue;
+    }
+    ASSERT_EQ(arrow.count, 1);
+    EXPECT_EQ(arrow.row, c.row);
+    EXPECT_EQ(arrow.column, c.column);
+    EXPECT_EQ(TextAt(c.row, c.column + 1, 3), "   ");
+    // In the word's own colours.
+    const ScreenCell& word_cell = ScreenCellAt(c.row, c.column - 1);
+    EXPECT_EQ(ScreenCellAt(c.row, c.column).text_colour, word_cell.text_colour);
+    EXPECT_EQ(ScreenCellAt(c.row, c.column).background, word_cell.background);
+  }
+}
+
+TEST_F(Board, ColoursFollowTheDisplayKind) {
+  struct Case {
+    char display_kind;
+    bool true_colour;
+    int8_t normal_text;
+    int8_t delete_text;
+    int8_t puzzle_background;
+    int8_t puzzle_text;
+  };
+  const Case cases[] = {
+      {'c', true, kWhite, kLightCyan, kLightBlue, kWhite},
+      {'c', false, kLightGray, kLightMagenta, kLightGray, kBlack},
+      {'m', true, kWhite, kWhite, kWhite, kBlack},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.display_kind << c.true_colour);
+    ResetScriptedTerminal();
+    *game = GameState{};
+    SetUpGame(2, 4);
+    game->display_kind = c.display_kind;
+    game->true_colour = c.true_colour;
+    game->players[2].in_game = false;  // players who are out keep their columns
+    // Player 2 saves player 1's target: in his column it is a saved word.
+    AddSaved(2, std::string_view(game->players[1].target_word.letters, 4));
+    AddDeleted(2, "gone");
+    SetMessage("Hello");
+    BoardView(*game, 0.0f);
+
+    const auto expect_colours = [](int32_t row, int32_t column, int8_t text, int8_t background) {
+      SCOPED_TRACE(::testing::Message() << "row " << row << ", column " << column);
+      for (int32_t k = 0; k < 4; ++k) {
+        EXPECT_EQ(ScreenCellAt(row, column + k).text_colour, text);
+        EXPECT_EQ(ScreenCellAt(row, column + k).background, background);
+      }
+    };
+    for (const int32_t column : {1, 41}) {
+      expect_colours(5, column, c.puzzle_text, c.puzzle_background);  // start word
+      expect_colours(6, column, c.puzzle_text, c.puzzle_background);  // own target
+    }
+    expect_colours(7, 41, c.normal_text, kBlack);  // another player's target, saved
+    expect_colours(9, 41, c.delete_text, kBlack);
+    EXPECT_EQ(TextAt(9, 41, 4), "gone");
+    EXPECT_EQ(ScreenCellAt(24, 1).text_colour, c.normal_text);
+    EXPECT_EQ(ScreenCellAt(24, 1).background, kBlack);
+    EXPECT_EQ(ScreenCellAt(1, 29).text_colour, kYellow);
+    EXPECT_EQ(ScreenCellAt(3, 59).text_colour, kWhite);  // "P2"
+    EXPECT_EQ(ScreenCellAt(3, 59).character, U'P');
+  }
+}
+
+TEST_F(Board, SubColumnsPastTheScreenEdgeAreCutOff) {
+  SetUpGame(9, 3);  // player 9's sub-columns at 70, 76, 82
+  FillSaves(9, 40);
+  game->last_move_mark = {9, kMarkSaveList, 24};  // in sub-column 2, the arrow at 79
+  BoardView(*game, 0.0f);
+  EXPECT_EQ(TextAt(5, 76, 3), NumberedWord(19, 3));
+  EXPECT_EQ(ScreenCellAt(10, 79).character, static_cast<char32_t>(kArrowCharacter));
+  EXPECT_EQ(ScreenCellAt(10, 80).character, U' ');
+  for (int32_t row = 5; row <= 23; ++row) {
+    EXPECT_EQ(TextAt(row, 1, 5), "     ") << "row " << row << " took a wrapped word";
+  }
+}
+
+TEST_F(Board, ATimedWaitShowsTheTimeLeftAfterTheMessage) {
+  SetUpGame(2, 4);
+  SetMessage("Your move");
+  game->timed_wait = true;
+  game->key_wait = true;
+  ScriptKeysAt(0.5, "w");
+  BoardView(*game, 120.0f);
+  EXPECT_EQ(ScreenRow(24), "Your move  (02:00)");
+  EXPECT_TRUE(game->key_struck);
+  EXPECT_EQ(game->key, 'w');
+  EXPECT_NEAR(ScriptedSeconds(), 0.5, 0.02);
+}
+
+TEST_F(Board, TheTimeFieldFollowsTheMessageLengthAndIsCutAtColumn80) {
+  struct Case {
+    int32_t message_length;
+    std::string_view row_24_from_message_end;
+  };
+  const Case cases[] = {
+      {0, "  (02:00)"},
+      {75, "  (02"},
+      {79, " "},
+      {80, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.message_length);
+    ResetScriptedTerminal();
+    *game = GameState{};
+    SetUpGame(2, 4);
+    SetMessage(std::string(static_cast<size_t>(c.message_length), 'm'));
+    game->timed_wait = true;
+    game->key_wait = true;
+    ScriptKeysAt(0.5, "w");
+    BoardView(*game, 120.0f);
+    std::string row_24 = GridRowText(ScriptedScreen(), 24);
+    EXPECT_EQ(row_24.substr(0, static_cast<size_t>(c.message_length)),
+              std::string(static_cast<size_t>(c.message_length), 'm'));
+    row_24 = row_24.substr(static_cast<size_t>(c.message_length));
+    EXPECT_EQ(row_24.substr(0, c.row_24_from_message_end.size()), c.row_24_from_message_end);
+    EXPECT_EQ(ScreenRow(25), "");
+  }
+}
+
+TEST_F(Board, AMessageIsNeverReadPastItsLength) {
+  SetUpGame(1, 3);
+  SetMessage("Visible part and hidden part");
+  game->board_message_length = 12;
+  BoardView(*game, 0.0f);
+  EXPECT_EQ(ScreenRow(24), "Visible part");
+}
+
+TEST_F(Board, WaitsForAKeyWithoutLimit) {
+  SetUpGame(2, 4);
+  game->key_wait = true;
+  ScriptKeysAt(600.0, "y");
+  BoardView(*game, 0.0f);
+  EXPECT_TRUE(game->key_struck);
+  EXPECT_EQ(game->key, 'y');
+  EXPECT_NEAR(ScriptedSeconds(), 600.0, 0.02);
+}
+
+TEST_F(Board, APauseTakesNoKey) {
+  SetUpGame(2, 4);
+  game->timed_wait = true;
+  game->key_struck = true;
+  game->key = 'q';
+  ScriptKeys("y");
+  BoardView(*game, 0.6f);
+  EXPECT_FALSE(game->key_struck);
+  EXPECT_EQ(game->key, '\0');
+  EXPECT_EQ(UnreadKeyCount(), 1);
+  EXPECT_NEAR(ScriptedSeconds(), 0.6, 0.02);
+}
+
+TEST_F(Board, WithoutAWaitReturnsAtOnceKeepingTheLastKey) {
+  SetUpGame(2, 4);
+  game->key_struck = true;
+  game->key = 'q';
+  ScriptKeys("y");
+  BoardView(*game, 5.0f);
+  EXPECT_TRUE(game->key_struck);
+  EXPECT_EQ(game->key, 'q');
+  EXPECT_EQ(UnreadKeyCount(), 1);
+  EXPECT_EQ(ScriptedSeconds(), 0.0);
+}
+
+TEST_F(Board, CtrlCDuringAWaitEndsTheRun) {
+  SetUpGame(2, 4);
+  game->key_wait = true;
+  ScriptKeysAt(1.0, "\x03");
+  const ScriptedStop stop = testing::RunUntilStop([&] { BoardView(*game, 0.0f); });
+  EXPECT_EQ(stop.last_words, "^C");
+  EXPECT_EQ(stop.status, kExitCtrlC);
+}
+
+}  // namespace
+}  // namespace lockup
