@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <deque>
+#include <utility>
 
 #include "screen/terminal.h"
 
@@ -33,6 +34,7 @@ struct ScriptedTerminal {
   std::vector<ScreenGrid> frames;
   int32_t bells = 0;
   int32_t clears = 0;
+  std::function<void(ScriptedRead)> read_hook;
 };
 
 ScriptedTerminal& Terminal() {
@@ -99,6 +101,10 @@ void ScriptKeyboardFailure() {
 
 int32_t UnreadKeyCount() {
   return static_cast<int32_t>(Terminal().keys.size());
+}
+
+void SetReadHook(std::function<void(ScriptedRead)> hook) {
+  Terminal().read_hook = std::move(hook);
 }
 
 void KeepScreenFrames(bool keep) {
@@ -176,6 +182,7 @@ void WriteLine(std::string_view text) {
 
 int32_t ReadLine(char* buffer, int32_t capacity) {
   auto& terminal = Terminal();
+  if (terminal.read_hook) terminal.read_hook(ScriptedRead::kLine);
   std::string line;
   for (;;) {
     if (terminal.keys.empty()) throw ScriptExhausted{"a typed line"};
@@ -201,6 +208,7 @@ void Bell() {
 
 int32_t ReadKeyNoWait(bool& failed) {
   auto& terminal = Terminal();
+  if (terminal.read_hook) terminal.read_hook(ScriptedRead::kKey);
   SnapshotMessageLine();
   failed = false;
   CheckIdle("a key");

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -43,6 +44,13 @@ void ScriptKeysAt(double seconds, std::string_view keys);
 void ScriptKeyboardFailure();
 // Keystrokes still unread.
 int32_t UnreadKeyCount();
+
+// What the game is reading when the read hook is called.
+enum class ScriptedRead { kKey, kLine };
+// Called at the start of every keyboard read and line read, before the script
+// is looked at, so that a test can script keys that depend on what the game
+// shows, or look at the game between moves. Cleared by a reset.
+void SetReadHook(std::function<void(ScriptedRead)> hook);
 // Keep full copies of the screens drawn (off by default: the message log is
 // kept always).
 void KeepScreenFrames(bool keep);
