@@ -13,11 +13,10 @@ std::mt19937& Generator() {
 }
 
 // A uniform real in [0, 1). Single precision can round a draw up to 1.0,
-// so the result is clamped below 1.
+// so the result is kept below 1.
 float UniformReal() {
-  float r = std::generate_canonical<float, 24>(Generator());
-  if (r >= 1.0f) r = std::nextafter(1.0f, 0.0f);
-  return r;
+  const float r = std::generate_canonical<float, 24>(Generator());
+  return r < 1.0f ? r : std::nextafter(1.0f, 0.0f);
 }
 
 }  // namespace
@@ -31,9 +30,13 @@ void DiscardRandom(int32_t count) {
 }
 
 int32_t RandomInt(int32_t n) {
+  // Every call draws, n = 1 too, so the sequence after it does not depend on n.
+  const float scaled = static_cast<float>(n) * UniformReal();
   if (n <= 1) return 1;
-  const auto drawn = static_cast<int32_t>(static_cast<float>(n) * UniformReal()) + 1;
-  return drawn > n ? n : drawn;  // n * r can still round to n in floating point
+  // n * r is rounded to a float, which can reach n (and, for large n, would
+  // not even fit an int32_t).
+  if (scaled >= static_cast<float>(n)) return n;
+  return static_cast<int32_t>(scaled) + 1;
 }
 
 }  // namespace lockup
