@@ -23,4 +23,18 @@ void LadderSearch(const WordField search_pair[2], int32_t word_length, WordListV
                   int32_t frontier_capacity, int32_t max_ladder_words, int32_t& result_length,
                   LadderText& result_text);
 
+// How full the working lists got in the last search: the most visited
+// entries of each side and the most paths one expansion built.
+struct SearchPeaks {
+  int32_t visited_side_1;
+  int32_t visited_side_2;
+  int32_t new_paths;
+};
+SearchPeaks LastSearchPeaks();
+
+// With true, searches look every neighbour and visited word up by halving, as
+// the search is specified, instead of through the neighbour cache and the
+// visited marks: the same results, slower. For tests and measurements.
+void UseLiteralSearch(bool literal);
+
 }  // namespace lockup

@@ -11,9 +11,16 @@ namespace lockup {
 struct SearchLimits {
   int32_t frontier_capacity;  // rows of each column of the work tables
   int32_t max_ladder_words;   // a ladder of this many words is beyond the limit
+  int32_t visited_capacity;   // words one side's visited list can hold
 };
 
+// The limits for 3, 4 and 5 letters; any other length gets all zeros.
 SearchLimits LimitsForWordLength(int32_t word_length);
+
+// The most entries one side's visited list can reach in a search over a list
+// of `word_count` words of `word_length` letters (a to z), however the words
+// are chosen: see search_tables.cpp.
+int64_t WorstVisitedEntries(int32_t word_length, int32_t word_count);
 
 // `frontier_table` and `next_table` each hold two columns (side 1, side 2) of
 // `frontier_capacity` rows of `row_width` characters: column s, row r (both

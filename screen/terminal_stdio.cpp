@@ -1,0 +1,76 @@
+// The terminal over plain standard input and output, for the command-line
+// tools: console lines go to standard output, typed lines come from standard
+// input, and there is no text screen (asking for one fails) and no keyboard
+// (no key is ever waiting).
+#include <time.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+
+#include "screen/terminal.h"
+
+namespace lockup {
+
+bool SetTextMode(TextMode) {
+  return false;
+}
+
+std::string_view TextModeProblem() {
+  return "This command writes plain lines and has no text screen.";
+}
+
+void ClearScreen() {}
+void SetTextPosition(int32_t, int32_t) {}
+void SetTextColour(int32_t) {}
+void SetBackgroundColour(int32_t) {}
+void WriteText(std::string_view) {}
+
+void WriteLine(std::string_view text) {
+  std::fwrite(text.data(), 1, text.size(), stdout);
+  std::fputc('\n', stdout);
+}
+
+int32_t ReadLine(char* buffer, int32_t capacity) {
+  int32_t kept = 0;
+  for (int c = std::getchar(); c != EOF && c != '\n'; c = std::getchar()) {
+    if (kept < capacity) buffer[kept++] = static_cast<char>(c);
+  }
+  if (kept > 0 && buffer[kept - 1] == '\r') --kept;
+  return kept;
+}
+
+void Bell() {
+  std::fputc('\a', stdout);
+}
+
+int32_t ReadKeyNoWait(bool& failed) {
+  failed = false;
+  return 0;
+}
+
+ClockReading ReadClock() {
+  timespec now{};
+  clock_gettime(CLOCK_REALTIME, &now);
+  std::tm local{};
+  localtime_r(&now.tv_sec, &local);
+  ClockReading reading{};
+  reading.hour = static_cast<int16_t>(local.tm_hour);
+  reading.minute = static_cast<int16_t>(local.tm_min);
+  reading.second = static_cast<int16_t>(local.tm_sec > 59 ? 59 : local.tm_sec);
+  reading.hundredths = static_cast<int16_t>(now.tv_nsec / 10000000L);
+  return reading;
+}
+
+void PauseBriefly() {
+  const timespec pause{0, 5000000L};
+  nanosleep(&pause, nullptr);
+}
+
+void StopProgram(std::string_view last_words, int status) {
+  WriteLine(last_words);
+  std::fflush(stdout);
+  std::exit(status);
+}
+
+}  // namespace lockup

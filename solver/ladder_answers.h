@@ -1,0 +1,30 @@
+// The `ladder` command's lines: checking a pair of words typed by a person,
+// and one search result written as one line.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "words/word_types.h"
+
+namespace lockup {
+
+constexpr int32_t kShortestGameWord = 3;
+constexpr int32_t kLongestGameWord = 5;
+
+// Splits a line "START TARGET" (blanks or tabs around and between). Returns
+// false when the line does not hold exactly two words.
+bool SplitPair(std::string_view line, std::string_view& start, std::string_view& target);
+
+// What is wrong with one word of a pair, or an empty text when nothing is:
+// its length must be word_length (3 to 5 when word_length is 0), its
+// characters a to z, and it must be in the dictionary.
+std::string WordProblem(std::string_view word, int32_t word_length, WordListView dictionary,
+                        int32_t dictionary_count, std::string_view list_name);
+
+// A ladder as its words separated by single blanks, or a "No solution--" text
+// without its trailing blanks.
+std::string LadderLine(const LadderText& result_text, int32_t result_length, int32_t word_length);
+
+}  // namespace lockup

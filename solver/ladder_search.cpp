@@ -1,0 +1,159 @@
+#include "solver/ladder_search.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "screen/program_stops.h"
+#include "solver/ladder_assembly.h"
+#include "solver/neighbour_cache.h"
+#include "solver/neighbours.h"
+#include "solver/search_tables.h"
+#include "solver/search_work.h"
+#include "solver/solver_stops.h"
+
+namespace lockup {
+
+namespace {
+
+constexpr int32_t kBlankedCharacters = 50;
+
+void WriteText(LadderText& result_text, const char* text) {
+  std::memcpy(result_text.text, text, std::strlen(text));
+}
+
+void WriteNoBreakout(LadderText& result_text, int32_t side) {
+  WriteText(result_text, "No solution--no breakout on");
+  result_text.text[33] = static_cast<char>('0' + side);
+}
+
+void WriteNoAvailableNew(LadderText& result_text, int32_t side) {
+  WriteText(result_text, "No solution--no available new");
+  result_text.text[48] = static_cast<char>('0' + side);
+}
+
+WordField HeadWord(const char* path, int32_t word_length) {
+  WordField head = BlankWord();
+  std::memcpy(head.letters, path, static_cast<size_t>(word_length));
+  return head;
+}
+
+// The most words per side whose ladder (twice that, less the shared meeting
+// word) still fits the ladder text.
+int32_t LongestHalf(int32_t word_length) {
+  return (kLadderTextWidth / word_length + 1) / 2;
+}
+
+bool literal_search = false;
+
+// A fresh mark for the visited words of a new search; when the marks run out,
+// all old marks are wiped.
+void NextSerial(SearchWork& work) {
+  work.serial += 1;
+  if (work.serial != 0) return;
+  for (int32_t s = 1; s <= 2; ++s) {
+    std::fill(work.sides[s].visited_mark, work.sides[s].visited_mark + kMostIndexedWords + 1, 0u);
+  }
+  work.serial = 1;
+}
+
+}  // namespace
+
+void UseLiteralSearch(bool literal) {
+  literal_search = literal;
+}
+
+void LadderSearch(const WordField search_pair[2], int32_t word_length, WordListView dictionary,
+                  int32_t dictionary_count, char* frontier_table, char* next_table,
+                  int32_t frontier_capacity, int32_t max_ladder_words, int32_t& result_length,
+                  LadderText& result_text) {
+  // The variant and arrangement lists hold words of up to six letters.
+  if (word_length < 2 || word_length > kLongestSolverWord) StopInternalError(kStopCandidatesFull);
+  std::memset(result_text.text, ' ', kBlankedCharacters);
+  const int32_t half_limit = std::min(max_ladder_words / 2, LongestHalf(word_length));
+  const PathTables tables{frontier_table, next_table, frontier_capacity, half_limit * word_length,
+                          word_length};
+  const size_t length = static_cast<size_t>(word_length);
+
+  SearchWork& work = TheSearchWork();
+  work.word_length = word_length;
+  const int32_t visited_capacity = LimitsForWordLength(word_length).visited_capacity;
+  work.visited_capacity = visited_capacity > 0 ? visited_capacity : kVisitedStorage;
+  work.peak_new_count = 0;
+  PrepareNeighbourCache(dictionary, dictionary_count, word_length);
+  work.by_position = NeighbourCacheServes() && !literal_search;
+  if (work.by_position) NextSerial(work);
+  for (int32_t s = 1; s <= 2; ++s) {
+    SearchSide& side = work.sides[s];
+    side.level = 1;
+    side.frontier_size = 1;
+    const WordField root = HeadWord(search_pair[s - 1].letters, word_length);
+    std::memcpy(tables.Row(frontier_table, s, 1), root.letters, length);
+    StartVisited(s, root, work.by_position ? IndexedPosition(root.letters) : 0);
+    side.peak_visited = 1;
+  }
+
+  for (;;) {
+    if (work.sides[1].level >= half_limit && work.sides[2].level >= half_limit) {
+      WriteText(result_text, "No solution--     length exceeds max.");
+      return;
+    }
+    int32_t s = work.sides[1].frontier_size <= work.sides[2].frontier_size ? 1 : 2;
+    if (work.sides[s].level == half_limit) s = 3 - s;
+    const int32_t o = 3 - s;
+    SearchSide& side = work.sides[s];
+    side.level += 1;
+    work.new_count = 0;
+    const size_t expanded_length = static_cast<size_t>(side.level - 1) * length;
+
+    const int32_t open_paths = side.frontier_size;
+    for (int32_t row = 1; row <= open_paths; ++row) {
+      const char* path = tables.Row(frontier_table, s, row);
+      const WordField head = HeadWord(path, word_length);
+      if (work.by_position) {
+        CollectKnownNeighbours(head, word_length, dictionary, dictionary_count);
+      } else {
+        CollectNeighbours(head, word_length, dictionary, dictionary_count);
+      }
+      if (work.no_breakout) {
+        WriteNoBreakout(result_text, s);
+        return;
+      }
+      const int32_t left = DropVisited(work.candidate_count, s);
+      if (left == 0) continue;
+      for (int32_t k = 0; k < left; ++k) {
+        if (CandidateVisited(k, o)) {
+          const MeetingPlace place = LocateMeeting(work.candidates[k], o, tables);
+          BuildLadder(s, row, work.candidates[k], o, place, tables, result_length, result_text);
+          return;
+        }
+      }
+      if (side.visited_count + left > work.visited_capacity) StopInternalError(kStopVisitedFull);
+      RecordVisited(s, left);
+      side.peak_visited = side.visited_count;
+      for (int32_t k = 0; k < left; ++k) {
+        work.new_count += 1;
+        if (work.new_count == frontier_capacity) StopInternalError(kStopFrontierFull);
+        char* built = tables.Row(next_table, s, work.new_count);
+        std::memcpy(built, work.candidates[k].letters, length);
+        std::memcpy(built + length, path, expanded_length);
+      }
+    }
+    if (work.new_count == 0) {
+      WriteNoAvailableNew(result_text, s);
+      return;
+    }
+    work.peak_new_count = std::max(work.peak_new_count, work.new_count);
+    for (int32_t row = 1; row <= work.new_count; ++row) {
+      std::memcpy(tables.Row(frontier_table, s, row), tables.Row(next_table, s, row),
+                  expanded_length + length);
+    }
+    side.frontier_size = work.new_count;
+  }
+}
+
+SearchPeaks LastSearchPeaks() {
+  const SearchWork& work = TheSearchWork();
+  return SearchPeaks{work.sides[1].peak_visited, work.sides[2].peak_visited, work.peak_new_count};
+}
+
+}  // namespace lockup

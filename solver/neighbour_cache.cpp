@@ -1,0 +1,204 @@
+#include "solver/neighbour_cache.h"
+
+#include <cstring>
+
+#include "screen/program_stops.h"
+#include "solver/neighbours.h"
+#include "solver/search_work.h"
+#include "solver/solver_stops.h"
+
+namespace lockup {
+
+namespace {
+
+constexpr int32_t kMostCachedWords = kMostIndexedWords;
+constexpr int32_t kHashSlots = 16384;  // a power of two, over twice kMostCachedWords
+constexpr int32_t kNotCollected = -1;
+constexpr int32_t kTooManyNeighbours = kCandidateCapacity + 1;
+// The most candidates a head word can have: every one-letter change and every
+// other arrangement.
+constexpr int32_t kMostNeighbours = kVariantCapacity + kArrangementCapacity;
+
+struct HashSlot {
+  uint64_t key;
+  int32_t value;  // 0: empty
+};
+
+struct NeighbourCache {
+  bool usable = false;  // the dictionary below is sorted and fits the cache
+  int32_t word_length = 0;
+  int32_t entry_width = 0;
+  int32_t count = 0;
+  char entries[kMostCachedWords * kWordFieldWidth];  // the dictionary as last seen
+  WordField words[kMostCachedWords + 1];             // its words, blank-padded, from 1
+  HashSlot positions[kHashSlots];                    // word -> its first position
+  HashSlot anagram_counts[kHashSlots];               // sorted letters -> distinct words
+  int32_t first_neighbour[kMostCachedWords + 1];     // into `neighbours`, or kNotCollected
+  int32_t neighbour_count[kMostCachedWords + 1];
+  uint16_t neighbours[kMostCachedWords * kCandidateCapacity];
+  int32_t neighbours_used = 0;
+};
+
+NeighbourCache& Cache() {
+  static NeighbourCache cache;
+  return cache;
+}
+
+uint64_t KeyOf(const char* letters, int32_t word_length) {
+  uint64_t key = 0;
+  for (int32_t k = 0; k < word_length; ++k) key = key << 8 | static_cast<unsigned char>(letters[k]);
+  return key;
+}
+
+uint64_t SortedKeyOf(const char* letters, int32_t word_length) {
+  unsigned char sorted[kLongestSolverWord];
+  for (int32_t k = 0; k < word_length; ++k) {
+    const auto letter = static_cast<unsigned char>(letters[k]);
+    int32_t place = k;
+    while (place > 0 && sorted[place - 1] > letter) {
+      sorted[place] = sorted[place - 1];
+      --place;
+    }
+    sorted[place] = letter;
+  }
+  uint64_t key = 0;
+  for (int32_t k = 0; k < word_length; ++k) key = key << 8 | sorted[k];
+  return key;
+}
+
+HashSlot& SlotFor(HashSlot* table, uint64_t key) {
+  uint32_t slot = static_cast<uint32_t>((key * 0x9E3779B97F4A7C15ULL) >> 50) & (kHashSlots - 1);
+  while (table[slot].value != 0 && table[slot].key != key) slot = (slot + 1) & (kHashSlots - 1);
+  return table[slot];
+}
+
+int32_t PositionOf(NeighbourCache& cache, const char* letters) {
+  const HashSlot& slot = SlotFor(cache.positions, KeyOf(letters, cache.word_length));
+  return slot.value;
+}
+
+bool SameDictionary(const NeighbourCache& cache, WordListView dictionary, int32_t count,
+                    int32_t word_length) {
+  return cache.count == count && cache.word_length == word_length &&
+         cache.entry_width == dictionary.entry_width &&
+         std::memcmp(cache.entries, dictionary.first_entry,
+                     static_cast<size_t>(count) * static_cast<size_t>(dictionary.entry_width)) == 0;
+}
+
+// Halving lookups find exactly the words hashing finds only in a sorted list.
+bool IsSorted(const NeighbourCache& cache) {
+  for (int32_t p = 2; p <= cache.count; ++p) {
+    if (std::memcmp(cache.words[p - 1].letters, cache.words[p].letters,
+                    static_cast<size_t>(cache.word_length)) > 0) {
+      return false;
+    }
+  }
+  return true;
+}
+
+// The head word's candidates, in CollectNeighbours' order, as positions.
+int32_t LookUpNeighbours(NeighbourCache& cache, int32_t head_position,
+                         int32_t found[kMostNeighbours]) {
+  SearchWork& work = TheSearchWork();
+  const WordField& head = cache.words[head_position];
+  const int32_t length = cache.word_length;
+  int32_t count = 0;
+  const int32_t variant_count = OneLetterVariants(head, length, work.variants);
+  for (int32_t k = 0; k < variant_count; ++k) {
+    const int32_t position = PositionOf(cache, work.variants[k].letters);
+    if (position != 0) found[count++] = position;
+  }
+  // Most words are alone in their anagram class: then no arrangement is worth
+  // looking up.
+  if (SlotFor(cache.anagram_counts, SortedKeyOf(head.letters, length)).value < 2) return count;
+  const int32_t arrangement_count = Rearrangements(head, length, work.key_list);
+  for (int32_t k = 0; k < arrangement_count; ++k) {
+    const char* arrangement = work.key_list[k].letters;
+    if (std::memcmp(arrangement, head.letters, static_cast<size_t>(length)) == 0) continue;
+    const int32_t position = PositionOf(cache, arrangement);
+    if (position != 0) found[count++] = position;
+  }
+  return count;
+}
+
+}  // namespace
+
+void PrepareNeighbourCache(WordListView dictionary, int32_t dictionary_count, int32_t word_length) {
+  NeighbourCache& cache = Cache();
+  if (SameDictionary(cache, dictionary, dictionary_count, word_length)) return;
+  cache.usable = false;
+  cache.count = 0;
+  if (dictionary_count > kMostCachedWords || dictionary.entry_width > kWordFieldWidth ||
+      word_length > dictionary.entry_width) {
+    return;
+  }
+  cache.word_length = word_length;
+  cache.entry_width = dictionary.entry_width;
+  cache.count = dictionary_count;
+  const size_t width = static_cast<size_t>(dictionary.entry_width);
+  std::memcpy(cache.entries, dictionary.first_entry, static_cast<size_t>(dictionary_count) * width);
+  std::memset(cache.positions, 0, sizeof cache.positions);
+  std::memset(cache.anagram_counts, 0, sizeof cache.anagram_counts);
+  for (int32_t p = 1; p <= dictionary_count; ++p) {
+    WordField& word = cache.words[p];
+    word = BlankWord();
+    std::memcpy(word.letters, dictionary.first_entry + static_cast<size_t>(p - 1) * width,
+                static_cast<size_t>(word_length));
+    cache.first_neighbour[p] = kNotCollected;
+    HashSlot& slot = SlotFor(cache.positions, KeyOf(word.letters, word_length));
+    if (slot.value != 0) continue;  // a repeated entry: the first stands for both
+    slot.key = KeyOf(word.letters, word_length);
+    slot.value = p;
+    HashSlot& anagrams = SlotFor(cache.anagram_counts, SortedKeyOf(word.letters, word_length));
+    anagrams.key = SortedKeyOf(word.letters, word_length);
+    anagrams.value += 1;
+  }
+  cache.neighbours_used = 0;
+  cache.usable = IsSorted(cache);
+}
+
+bool NeighbourCacheServes() {
+  return Cache().usable;
+}
+
+int32_t IndexedPosition(const char* letters) {
+  return PositionOf(Cache(), letters);
+}
+
+void CollectKnownNeighbours(const WordField& head, int32_t word_length, WordListView dictionary,
+                            int32_t dictionary_count) {
+  NeighbourCache& cache = Cache();
+  SearchWork& work = TheSearchWork();
+  const int32_t head_position = PositionOf(cache, head.letters);
+  if (head_position == 0) {  // a root word outside the dictionary
+    CollectNeighbours(head, word_length, dictionary, dictionary_count);
+    for (int32_t k = 0; k < work.candidate_count; ++k) {
+      work.candidate_positions[k] = PositionOf(cache, work.candidates[k].letters);
+    }
+    return;
+  }
+  if (cache.first_neighbour[head_position] == kNotCollected) {
+    static int32_t found[kMostNeighbours];
+    const int32_t count = LookUpNeighbours(cache, head_position, found);
+    cache.first_neighbour[head_position] = cache.neighbours_used;
+    if (count > kCandidateCapacity) {
+      cache.neighbour_count[head_position] = kTooManyNeighbours;
+    } else {
+      cache.neighbour_count[head_position] = count;
+      for (int32_t k = 0; k < count; ++k) {
+        cache.neighbours[cache.neighbours_used++] = static_cast<uint16_t>(found[k]);
+      }
+    }
+  }
+  const int32_t count = cache.neighbour_count[head_position];
+  if (count > kCandidateCapacity) StopInternalError(kStopCandidatesFull);
+  const uint16_t* neighbours = cache.neighbours + cache.first_neighbour[head_position];
+  for (int32_t k = 0; k < count; ++k) {
+    work.candidates[k] = cache.words[neighbours[k]];
+    work.candidate_positions[k] = neighbours[k];
+  }
+  work.candidate_count = count;
+  work.no_breakout = count == 0;
+}
+
+}  // namespace lockup
