@@ -81,9 +81,10 @@ void WriteLine(std::string_view text);
 int32_t ReadLine(char* buffer, int32_t capacity);
 void Bell();
 
-// A waiting character code (1 to 255), or 0 when none is waiting; never waits
-// and never echoes. Keys that are not characters (cursor and function keys,
-// mouse and resize events) are not reported at all. `failed` is set when the
+// A waiting character code (1 to 127), or 0 when none is waiting; never waits
+// and never echoes. Enter comes as 13 and Backspace as 8. Keys that are not
+// ASCII characters (cursor and function keys, letters of other scripts, mouse
+// and resize events) are not reported at all. `failed` is set when the
 // keyboard could not be read.
 int32_t ReadKeyNoWait(bool& failed);
 

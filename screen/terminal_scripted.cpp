@@ -4,6 +4,7 @@
 #include <deque>
 #include <utility>
 
+#include "screen/program_stops.h"
 #include "screen/terminal.h"
 
 namespace lockup {
@@ -13,6 +14,7 @@ namespace {
 constexpr int64_t kHundredthsPerDay = 24LL * 60 * 60 * 100;
 // A wait with nothing left in the script gives up after this much virtual time.
 constexpr int64_t kIdleLimitHundredths = 4LL * 60 * 60 * 100;
+constexpr int32_t kKeyboardReadFailed = 4;
 
 struct ScriptedKey {
   int64_t available_at;  // virtual hundredths since reset
@@ -190,14 +192,29 @@ int32_t ReadLine(char* buffer, int32_t capacity) {
     terminal.keys.pop_front();
     if (key.available_at > terminal.elapsed) terminal.elapsed = key.available_at;
     terminal.idle_since = terminal.elapsed;
+    if (key.code < 0) StopInternalError(kKeyboardReadFailed);
     if (key.code == 3) StopProgram("^C", kExitCtrlC);
     if (key.code == '\n' || key.code == '\r') break;
-    if (key.code > 0) line += static_cast<char>(key.code);
+    // Editing as on the real terminal: Backspace takes back a character,
+    // other control keys are not part of the line.
+    if (key.code == 8 || key.code == 127) {
+      while (!line.empty() && (static_cast<unsigned char>(line.back()) & 0xC0) == 0x80) {
+        line.pop_back();
+      }
+      if (!line.empty()) line.pop_back();
+      continue;
+    }
+    if (key.code >= ' ') line += static_cast<char>(key.code);
   }
   terminal.console_lines.push_back(line);
   WriteGridLine(terminal.grid, line);
-  const auto kept =
-      static_cast<int32_t>(line.size()) < capacity ? static_cast<int32_t>(line.size()) : capacity;
+  // What is kept ends on a character boundary.
+  int32_t kept = static_cast<int32_t>(line.size()) < capacity ? static_cast<int32_t>(line.size())
+                                                              : (capacity > 0 ? capacity : 0);
+  while (kept > 0 && kept < static_cast<int32_t>(line.size()) &&
+         (static_cast<unsigned char>(line[static_cast<size_t>(kept)]) & 0xC0) == 0x80) {
+    --kept;
+  }
   line.copy(buffer, static_cast<size_t>(kept));
   return kept;
 }

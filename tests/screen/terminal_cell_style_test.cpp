@@ -1,0 +1,128 @@
+#include <gtest/gtest.h>
+
+#include <clocale>
+
+#include "screen/cell_style.h"
+#include "screen/screen_grid.h"
+#include "screen/terminal.h"
+
+namespace lockup {
+namespace {
+
+TEST(CursesColours, SwapRedAndBlueBits) {
+  // PC number -> curses number.
+  const int16_t expected[16] = {0, 4, 2, 6, 1, 5, 3, 7, 8, 12, 10, 14, 9, 13, 11, 15};
+  for (int32_t pc = 0; pc < 16; ++pc) EXPECT_EQ(CursesColourOf(pc), expected[pc]) << pc;
+}
+
+TEST(ColourTiers, FollowTheTerminalsColours) {
+  EXPECT_EQ(TierForTerminal(false, 256), ColourTier::kSixteenColours);
+  EXPECT_EQ(TierForTerminal(false, 16), ColourTier::kSixteenColours);
+  EXPECT_EQ(TierForTerminal(false, 8), ColourTier::kEightColours);
+  EXPECT_EQ(TierForTerminal(false, 0), ColourTier::kMonochrome);
+  EXPECT_EQ(TierForTerminal(true, 256), ColourTier::kMonochrome);
+}
+
+TEST(CellLooks, ShowTheColoursTheTierCanShow) {
+  struct Case {
+    int32_t text, background;
+    ColourTier tier;
+    CellLook look;
+  };
+  const Case cases[] = {
+      // Sixteen colours: the bright ones themselves, never bold.
+      {kYellow, kBlack, ColourTier::kSixteenColours, {11, 0, false, false}},
+      {kWhite, kLightBlue, ColourTier::kSixteenColours, {15, 12, false, false}},
+      // Eight: bright text as bold, a bright background as its dark partner.
+      {kYellow, kBlack, ColourTier::kEightColours, {3, 0, true, false}},
+      {kWhite, kLightBlue, ColourTier::kEightColours, {7, 4, true, false}},
+      {kBlack, kLightGray, ColourTier::kEightColours, {0, 7, false, false}},
+      {kLightCyan, kBlack, ColourTier::kEightColours, {6, 0, true, false}},
+      // Monochrome: bright text bold; text on a light background reversed.
+      {kWhite, kBlack, ColourTier::kMonochrome, {-1, -1, true, false}},
+      {kLightGray, kBlack, ColourTier::kMonochrome, {-1, -1, false, false}},
+      {kBlack, kWhite, ColourTier::kMonochrome, {-1, -1, true, true}},
+  };
+  for (const Case& c : cases) {
+    const CellLook look = LookOfCell(c.text, c.background, c.tier);
+    EXPECT_EQ(look.foreground, c.look.foreground) << c.text << " on " << c.background;
+    EXPECT_EQ(look.background, c.look.background) << c.text << " on " << c.background;
+    EXPECT_EQ(look.bold, c.look.bold) << c.text << " on " << c.background;
+    EXPECT_EQ(look.reverse, c.look.reverse) << c.text << " on " << c.background;
+  }
+}
+
+TEST(ColourPairs, AreHandedOutOnceAndStandInWhenUsedUp) {
+  ColourPairTable table;
+  bool is_new = false;
+  EXPECT_EQ(PairForColours(table, 7, 0, 2, is_new), 1);
+  EXPECT_TRUE(is_new);
+  EXPECT_EQ(PairForColours(table, 11, 4, 2, is_new), 2);
+  EXPECT_TRUE(is_new);
+  EXPECT_EQ(PairForColours(table, 7, 0, 2, is_new), 1);
+  EXPECT_FALSE(is_new);
+  // Both pairs are used: the same background stands in, else pair 1.
+  EXPECT_EQ(PairForColours(table, 15, 4, 2, is_new), 2);
+  EXPECT_FALSE(is_new);
+  EXPECT_EQ(PairForColours(table, 15, 6, 2, is_new), 1);
+  EXPECT_FALSE(is_new);
+  ColourPairTable no_pairs;
+  EXPECT_EQ(PairForColours(no_pairs, 7, 0, 0, is_new), 0);
+  EXPECT_FALSE(is_new);
+}
+
+TEST(ColourPairs, NeverWritePastTheTable) {
+  ColourPairTable table;
+  bool is_new = false;
+  for (int16_t foreground = 0; foreground < 20; ++foreground) {
+    for (int16_t background = 0; background < 20; ++background) {
+      const int16_t pair = PairForColours(table, foreground, background, 32767, is_new);
+      EXPECT_GE(pair, 1);
+      EXPECT_LE(pair, kColourPairCapacity);
+    }
+  }
+  EXPECT_EQ(table.count, kColourPairCapacity);
+}
+
+class Glyphs : public ::testing::Test {
+ protected:
+  void SetUp() override { ASSERT_NE(std::setlocale(LC_CTYPE, "C.UTF-8"), nullptr); }
+  void TearDown() override { std::setlocale(LC_CTYPE, "C"); }
+};
+
+TEST_F(Glyphs, KeepEveryCharacterToOneCell) {
+  struct Case {
+    char32_t character;
+    char32_t with_utf8;
+    char32_t without;
+  };
+  const Case cases[] = {
+      {U'a', U'a', U'a'},           {static_cast<char32_t>(kArrowCharacter), U'\u2190', U'<'},
+      {U'\a', U'?', U'?'},          {U'\x7f', U'?', U'?'},
+      {U'\x9b', U'?', U'?'},                                  // a C1 control some terminals obey
+      {U'\u00e9', U'\u00e9', U'?'}, {U'\u4e2d', U'?', U'?'},  // two cells wide
+      {U'\u0301', U'?', U'?'},                                // combining, no cell of its own
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(GlyphOfCell(c.character, true), c.with_utf8) << static_cast<int>(c.character);
+    EXPECT_EQ(GlyphOfCell(c.character, false), c.without) << static_cast<int>(c.character);
+  }
+}
+
+TEST_F(Glyphs, ShownScreenTextIsWhatStaysReadable) {
+  ScreenGrid grid;
+  MoveGridCursor(grid, 3, 5);
+  WriteGridText(grid, "abcd");
+  const char arrow[] = {kArrowCharacter, ' ', ' ', ' ', '\0'};
+  WriteGridText(grid, arrow);
+  MoveGridCursor(grid, 4, 5);
+  WriteGridText(grid, "bcde");
+  MoveGridCursor(grid, 24, 1);
+  WriteGridText(grid, "Game over; thank you.");
+  EXPECT_EQ(ShownScreenText(grid, true), "    abcd\u2190\n    bcde\n\nGame over; thank you.\n");
+  EXPECT_EQ(ShownScreenText(grid, false), "    abcd<\n    bcde\n\nGame over; thank you.\n");
+  EXPECT_EQ(ShownScreenText(ScreenGrid{}, true), "");
+}
+
+}  // namespace
+}  // namespace lockup
