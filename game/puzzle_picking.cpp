@@ -1,9 +1,152 @@
 #include "game/puzzle_picking.h"
 
+#include <string_view>
+
+#include "game/board_messages.h"
+#include "screen/program_stops.h"
+#include "screen/terminal.h"
+#include "solver/ladder_search.h"
+#include "words/random_numbers.h"
+
 namespace lockup {
 
-// Placeholders until puzzle picking lands.
-void PickPuzzles(GameState&) {}
-void StudyPuzzles(GameState&) {}
+namespace {
+
+constexpr std::string_view kPickingFiveLetters =
+    "...picking puzzles now.  5-letter puzzles take time, so please be patient.";
+constexpr std::string_view kPickingPuzzles = "Just a moment, please; picking puzzles...";
+constexpr std::string_view kStillWorking = "Still working; please wait...";
+constexpr std::string_view kStudyTimed =
+    "Players, begin puzzle study. To start turns sooner, strike any key.";
+constexpr std::string_view kStudyUntimed =
+    "Players, begin puzzle study.  When ready for turns, strike any key.";
+
+// Ours: a word list that never yields an acceptable puzzle. The file name's
+// digit is filled in.
+constexpr std::string_view kUnusableList1 = "Sorry, but the word list words.?le cannot be used:";
+constexpr std::string_view kUnusableList2 =
+    "no puzzle with a ladder of four or more words could be dealt from it.";
+
+// Redraws allowed in one game, after the first draws, before the word list
+// is given up as unusable. On the lists we ship a draw is refused about one
+// time in five and nine players rarely need more than a dozen redraws; a
+// thousand in one game cannot happen by chance, and they take well under a
+// second of searching.
+constexpr int32_t kMaxRedraws = 1000;
+
+constexpr std::string_view kNoSolution = "No solution";
+
+// What the check of one puzzle asks for next.
+enum class Verdict { kAccepted, kNewStart, kNewTarget };
+
+[[noreturn]] void StopUnusableList(int32_t word_length) {
+  char first_line[kUnusableList1.size()];
+  kUnusableList1.copy(first_line, kUnusableList1.size());
+  first_line[kUnusableList1.find('?')] = static_cast<char>('0' + word_length);
+  WriteLine(std::string_view(first_line, sizeof first_line));
+  WriteLine(kUnusableList2);
+  StopTerminated();
+}
+
+struct Dealer {
+  GameState& game;
+  int32_t redraws = 0;
+};
+
+void CopyEntry(const GameState& game, int32_t position, WordField& word) {
+  word = BlankWord();
+  const PoolEntry& entry = game.word_list[position - 1];
+  for (int32_t k = 0; k < game.word_length; ++k) word.letters[k] = entry.letters[k];
+}
+
+void Redraw(Dealer& dealer, WordField& word) {
+  if (++dealer.redraws > kMaxRedraws) StopUnusableList(dealer.game.word_length);
+  CopyEntry(dealer.game, RandomInt(dealer.game.word_count), word);
+}
+
+// The start word (i = 0) and every target, each after reading the clock.
+void DrawFirstWords(GameState& game) {
+  for (int32_t i = 0; i <= game.player_count; ++i) {
+    const ClockReading now = ReadClock();
+    if (i == 0) SeedRandom(now.hundredths);
+    DiscardRandom(now.minute * now.second);
+    WordField& word = i == 0 ? game.start_word : game.players[i].target_word;
+    CopyEntry(game, RandomInt(game.word_count), word);
+  }
+}
+
+bool TextAt(const LadderText& ladder, int32_t character, std::string_view text) {
+  return std::string_view(ladder.text + character - 1, text.size()) == text;
+}
+
+// Characters are counted from 1, as in the solver's texts.
+Verdict Judge(const PlayerRecord& player) {
+  const LadderText& ladder = player.ladder;
+  if (TextAt(ladder, 1, kNoSolution)) {
+    if (TextAt(ladder, 14, "no breakout") && ladder.text[34 - 1] == '1') return Verdict::kNewStart;
+    if (TextAt(ladder, 14, "no avail") && ladder.text[49 - 1] == '1') return Verdict::kNewStart;
+    // Side 2, and no ladder within the limit: another target may do.
+    return Verdict::kNewTarget;
+  }
+  // A target equal to the start word or one or two steps from it.
+  if (player.ladder_length < 4) return Verdict::kNewTarget;
+  return Verdict::kAccepted;
+}
+
+void Search(GameState& game, int32_t p) {
+  PlayerRecord& player = game.players[p];
+  const SearchTables& tables = game.search_tables;
+  game.search_pair[0] = game.start_word;
+  game.search_pair[1] = player.target_word;
+  LadderSearch(game.search_pair, game.word_length, ViewOf(game.word_list), game.word_count,
+               tables.frontier_table.get(), tables.next_table.get(), tables.frontier_capacity,
+               tables.max_ladder_words, player.ladder_length, player.ladder);
+}
+
+bool WantsStillWorkingLine(int32_t word_length, int32_t p) {
+  return (word_length == 5 && p != 1) || (word_length == 4 && p >= 3);
+}
+
+}  // namespace
+
+void PickPuzzles(GameState& game) {
+  WriteLine("");
+  WriteLine(game.word_length == 5 ? kPickingFiveLetters : kPickingPuzzles);
+  if (game.word_count <= 0) StopUnusableList(game.word_length);
+
+  DrawFirstWords(game);
+  Dealer dealer{game};
+  int32_t p = 1;
+  while (p <= game.player_count) {
+    if (WantsStillWorkingLine(game.word_length, p)) WriteLine(kStillWorking);
+    PlayerRecord& player = game.players[p];
+    Verdict verdict = Verdict::kNewTarget;
+    for (;;) {
+      Search(game, p);
+      verdict = Judge(player);
+      if (verdict != Verdict::kNewTarget) break;
+      Redraw(dealer, player.target_word);
+    }
+    if (verdict == Verdict::kNewStart) {
+      // Every puzzle so far used the old start word: check them all again.
+      Redraw(dealer, game.start_word);
+      p = 1;
+      continue;
+    }
+    player.first_ladder = player.ladder;
+    player.first_ladder_length = player.ladder_length;
+    ++p;
+  }
+}
+
+void StudyPuzzles(GameState& game) {
+  game.key_struck = false;
+  if (game.time_limit_on) {
+    ShowMessage(game, {kStudyTimed}, BoardWait::kTimedKey, game.study_seconds);
+    if (!game.key_struck) Bell();
+  } else {
+    ShowMessage(game, {kStudyUntimed}, BoardWait::kKey);
+  }
+}
 
 }  // namespace lockup
