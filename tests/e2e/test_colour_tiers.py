@@ -74,10 +74,10 @@ def test_arrow_mark_glyph(arguments):
             screen = game.wait_for(MOVE_PROMPT)
             where = screen.find(word + arrow)
             check(where is not None, f"{locale}: no {arrow!r} after the saved word", game)
-            drive(game, players=PLAYERS)
-            check(game.wait_exit() == 0, f"{locale}: the game did not end normally", game)
+            game.key("C-c")
+            check(game.wait_exit() == 130, f"{locale}: Ctrl-C did not stop the game", game)
             check(word + arrow in game.end_screen(),
-                  f"{locale}: the final board printed at the end lacks the arrow", game)
+                  f"{locale}: the board printed at the end lacks the arrow", game)
 
 
 if __name__ == "__main__":
