@@ -39,6 +39,13 @@ void ShowBoard(GameState& game, BoardWait wait, float seconds) {
   BoardView(game, seconds);
 }
 
+char WaitForKeyOnBoard(GameState& game) {
+  do {
+    ShowBoard(game, BoardWait::kKey);
+  } while (!game.key_struck);
+  return game.key;
+}
+
 void ShowMessage(GameState& game, std::initializer_list<std::string_view> pieces, BoardWait wait,
                  float seconds) {
   SetMessage(game, pieces);

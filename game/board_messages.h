@@ -30,6 +30,9 @@ std::string_view CurrentMessage(const GameState& game);
 // Draws the board with the current message and waits as asked; the key
 // struck, if any, is in game.key with game.key_struck.
 void ShowBoard(GameState& game, BoardWait wait, float seconds = 0.0f);
+// Shows the board and waits without limit for a key; returns it (also in
+// game.key). Only a key struck ends the wait.
+char WaitForKeyOnBoard(GameState& game);
 // SetMessage and ShowBoard in one.
 void ShowMessage(GameState& game, std::initializer_list<std::string_view> pieces, BoardWait wait,
                  float seconds = 0.0f);

@@ -4,6 +4,7 @@
 #include "game/list_setup.h"
 #include "game/puzzle_picking.h"
 #include "game/setup_dialog.h"
+#include "game/solution_reports.h"
 #include "game/turn_play.h"
 #include "game/turn_rotation.h"
 #include "game/word_list_file.h"
@@ -26,13 +27,19 @@ void ShowGameOver(GameState& game) {
 
 }  // namespace
 
-void PlayTurns(GameState& game) {
+TurnOutcome PlayTurns(GameState& game) {
   game.players_left = game.player_count;
   game.current_player = 0;
   for (;;) {
     AdvanceToNextPlayer(game);
-    if (PlayTurn(game) == TurnOutcome::kGameDecided) return;
+    const TurnOutcome outcome = PlayTurn(game);
+    if (GameDecided(outcome)) return outcome;
   }
+}
+
+void EndGame(GameState& game, TurnOutcome outcome) {
+  ReportEndOfGame(game, outcome);
+  ShowGameOver(game);
 }
 
 void RunGame(GameState& game) {
@@ -45,8 +52,7 @@ void RunGame(GameState& game) {
   PickPuzzles(game);
   SetUpLists(game);
   StudyPuzzles(game);
-  PlayTurns(game);
-  ShowGameOver(game);
+  EndGame(game, PlayTurns(game));
   StopProgram("", kExitNormal);
 }
 

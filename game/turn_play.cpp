@@ -1,10 +1,46 @@
 #include "game/turn_play.h"
 
+#include "game/deletion.h"
+#include "game/move_checks.h"
+#include "game/move_entry.h"
+#include "game/move_letters.h"
+#include "game/settle_after_move.h"
+#include "game/win_claim.h"
+
 namespace lockup {
 
-// Placeholder until turns land: the game ends at once.
-TurnOutcome PlayTurn(GameState&) {
-  return TurnOutcome::kGameDecided;
+TurnOutcome PlayTurn(GameState& game) {
+  game.move_letter = ' ';
+  MoveChoice choice = EnterMove(game);
+  for (;;) {
+    if (choice == MoveChoice::kResign) {
+      PlayerRecord& mover = game.players[game.current_player];
+      mover.in_game = false;
+      mover.self_out = true;
+      return SettleAfterMove(game);
+    }
+    if (choice == MoveChoice::kWin) return CheckWinClaim(game);
+
+    switch (CheckTypedWord(game)) {
+      case WordCheck::kTurnLost:
+        return TurnOutcome::kTurnPasses;
+      case WordCheck::kTurnKept:
+        choice = EnterMoveAfterReprompt(game);
+        continue;
+      case WordCheck::kAccepted:
+        break;
+    }
+    if (IsSaveMove(game.move_letter)) {
+      RecordSave(game);
+      return TurnOutcome::kTurnPasses;
+    }
+    if (IsSaveToWinMove(game.move_letter)) {
+      // The word stays saved whatever becomes of the claim.
+      RecordSave(game);
+      return CheckWinClaim(game);
+    }
+    return ApplyDeletion(game);
+  }
 }
 
 }  // namespace lockup

@@ -1,13 +1,13 @@
 // One turn of the current player: the move prompt, the move and its word,
-// the checks and the adjudication. When the move decides the game, the
-// end-of-game reports have run by the time it returns.
+// the checks and the adjudication. The outcome says whether the turn passes
+// or which way the move decided the game; the end-of-game reports follow
+// after it returns.
 #pragma once
 
 #include "game/game_state.h"
+#include "game/turn_outcome.h"
 
 namespace lockup {
-
-enum class TurnOutcome { kTurnPasses, kGameDecided };
 
 TurnOutcome PlayTurn(GameState& game);
 

@@ -1,0 +1,99 @@
+#include "game/move_checks.h"
+
+#include <string_view>
+
+#include "game/board_messages.h"
+#include "game/move_letters.h"
+#include "solver/word_lookup.h"
+#include "words/word_arrays.h"
+
+namespace lockup {
+
+namespace {
+
+std::string_view CurrentName(const GameState& game) {
+  return PlayerName(game, game.current_player);
+}
+
+// Characters up to the last one that is not a blank, over the whole field.
+int32_t TypedLength(const WordField& word) {
+  int32_t length = kWordFieldWidth;
+  while (length > 0 && word.letters[length - 1] == ' ') --length;
+  return length;
+}
+
+// The re-prompt after a refusal that keeps the turn names the moves open.
+std::string_view MovesOpen(const GameState& game) {
+  return game.players_left == 2 ? "try again: S, D, W, A, E, or R." : "try again: S, D, W, A or R.";
+}
+
+bool InList(const GameState& game, const WordField* list, int32_t count) {
+  int32_t position = 0;
+  return FindWord(game.typed_word, game.word_length, ViewOf(list), count, position) == 1;
+}
+
+WordCheck LoseTurn(GameState& game, std::string_view text) {
+  SetMessage(game, {text, CurrentName(game), ".  (Strike any key...)"});
+  WaitForKeyOnBoard(game);
+  return WordCheck::kTurnLost;
+}
+
+// Full lists refuse the move before anything changes, and the player keeps
+// the turn: nothing would be written past a list.
+bool RefusedForRoom(GameState& game) {
+  const PlayerRecord& mover = game.players[game.current_player];
+  std::string_view full;
+  if (IsSaveMove(game.move_letter) || IsSaveToWinMove(game.move_letter)) {
+    if (mover.save_count >= kSaveListCapacity) {
+      full = "Your save list is full; ";
+    } else if (game.saved_count >= kSavedWordsCapacity) {
+      full = "No room for more saved words; ";
+    }
+  } else {
+    if (mover.delete_count >= kDeleteListCapacity) {
+      full = "Your delete list is full; ";
+    } else if (game.deleted_count >= kDeletedWordsCapacity) {
+      full = "No room for more deleted words; ";
+    }
+  }
+  if (full.empty()) return false;
+  SetMessage(game, {full, MovesOpen(game)});
+  return true;
+}
+
+}  // namespace
+
+WordCheck CheckTypedWord(GameState& game) {
+  if (TypedLength(game.typed_word) != game.word_length) {
+    SetMessage(game, {"Wrong number of letters; ", MovesOpen(game)});
+    return WordCheck::kTurnKept;
+  }
+  // Nobody can delete a saved word, the start word or a target, and no word
+  // is saved twice.
+  if (InList(game, game.saved_words, game.saved_count)) {
+    return LoseTurn(game, "Word already saved; you lose your turn, ");
+  }
+  if (game.deleted_count != 0 && InList(game, game.deleted_words, game.deleted_count)) {
+    return LoseTurn(game, "Word already deleted; you lose your turn, ");
+  }
+  game.word_pool_index = 0;
+  if (FindWord(game.typed_word, game.word_length, ViewOf(game.word_list), game.word_count,
+               game.word_pool_index) != 1) {
+    return LoseTurn(game, "Not a word--you lose your turn, ");
+  }
+  if (RefusedForRoom(game)) return WordCheck::kTurnKept;
+  return WordCheck::kAccepted;
+}
+
+void RecordSave(GameState& game) {
+  PlayerRecord& mover = game.players[game.current_player];
+  if (game.saved_count >= kSavedWordsCapacity || mover.save_count >= kSaveListCapacity) return;
+  WordField word = BlankWord();
+  for (int32_t k = 0; k < game.word_length; ++k) word.letters[k] = game.typed_word.letters[k];
+  game.saved_words[game.saved_count++] = word;
+  SortWords(game.saved_count, game.saved_words, game.word_length);
+  mover.save_list[mover.save_count++] = word;
+  game.last_move_mark = LastMoveMark{game.current_player, kMarkSaveList, mover.save_count};
+}
+
+}  // namespace lockup

@@ -1,0 +1,22 @@
+// The checks of a confirmed word move, in order: the length, already saved,
+// already deleted, in the dictionary, and room in the lists the move adds to;
+// and the Save itself.
+#pragma once
+
+#include "game/game_state.h"
+
+namespace lockup {
+
+enum class WordCheck {
+  kAccepted,  // the move goes on to its effect (word_pool_index set)
+  kTurnKept,  // the re-prompt message is in place; the player chooses again
+  kTurnLost,  // the message was shown and its key struck; the turn passes
+};
+
+WordCheck CheckTypedWord(GameState& game);
+
+// Adds the typed word to saved_words (kept sorted) and to the mover's save
+// list, and marks it with the arrow. The checks made sure of the room.
+void RecordSave(GameState& game);
+
+}  // namespace lockup

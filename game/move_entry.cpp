@@ -1,0 +1,161 @@
+#include "game/move_entry.h"
+
+#include "game/board_messages.h"
+#include "game/move_letters.h"
+#include "game/yes_no.h"
+#include "screen/terminal.h"
+
+namespace lockup {
+
+namespace {
+
+// How long a completely typed word stays on show before its confirmation.
+// The pause reads no key, so a key struck meanwhile answers the confirmation.
+constexpr float kWordPauseSeconds = 0.6f;
+
+constexpr std::string_view kTimeUpLeadIn = "Time's up, ";
+constexpr std::string_view kTryAgainLeadIn = "Try again, ";
+
+bool TwoPlayersLeft(const GameState& game) {
+  return game.players_left == 2;
+}
+
+std::string_view CurrentName(const GameState& game) {
+  return PlayerName(game, game.current_player);
+}
+
+// The last player in the game other than the mover.
+void RecordOpponent(GameState& game) {
+  for (int32_t p = 1; p <= game.player_count; ++p) {
+    if (game.players[p].in_game && p != game.current_player) game.opponent = p;
+  }
+}
+
+void ComposeMovePrompt(GameState& game) {
+  if (TwoPlayersLeft(game)) {
+    RecordOpponent(game);
+    SetMessage(game, {CurrentName(game), ": Save, Delete, Win, sAve-to-win, dElete-to-draw,",
+                      " or Resign."});
+  } else {
+    SetMessage(game, {CurrentName(game), ", please Save, Delete, Win, sAve-to-win, or Resign."});
+  }
+}
+
+void ComposeBadLetter(GameState& game) {
+  SetMessage(game, {"Sorry, ", CurrentName(game),
+                    TwoPlayersLeft(game) ? ", but error on response. Do S, D, W, A, E, or R."
+                                         : ", but error on response. Do S, D, W, A, or R."});
+}
+
+std::string_view WordPrompt(char move_letter) {
+  if (IsSaveMove(move_letter)) return ", please type the word you wish to save.";
+  if (IsDeleteMove(move_letter)) return ", please type the word you wish to delete.";
+  if (IsSaveToWinMove(move_letter)) return ", please type the word you wish to save-to-win.";
+  return ", please type the word on which you wish to delete-to-draw.";
+}
+
+std::string_view ConfirmationLeadIn(char move_letter) {
+  if (IsSaveMove(move_letter)) return ", you saved the word ";
+  if (IsDeleteMove(move_letter)) return ", you deleted the word ";
+  if (IsSaveToWinMove(move_letter)) return ", you saved-to-win the word ";
+  return ", you deleted-to-draw the word ";
+}
+
+std::string_view TypedLetters(const GameState& game, int32_t count) {
+  return {game.typed_word.letters, static_cast<size_t>(count)};
+}
+
+// Exactly word_length keys, whatever they are: there is no editing and no
+// end key. Each key redraws the board with the letters so far.
+void TypeWord(GameState& game) {
+  SetMessage(game, {CurrentName(game), WordPrompt(game.move_letter)});
+  const char first_letter = WaitForKeyOnBoard(game);
+  game.typed_word = BlankWord();
+  game.typed_word.letters[0] = first_letter;
+  for (int32_t k = 1; k < game.word_length; ++k) {
+    SetMessage(game, {TypedLetters(game, k)});
+    game.typed_word.letters[k] = WaitForKeyOnBoard(game);
+  }
+  SetMessage(game, {TypedLetters(game, game.word_length)});
+  ShowBoard(game, BoardWait::kPause, kWordPauseSeconds);
+}
+
+bool ConfirmWord(GameState& game) {
+  SetMessage(game, {CurrentName(game), ConfirmationLeadIn(game.move_letter), "\"",
+                    TypedLetters(game, game.word_length), "\".  Please confirm:  Y or N."});
+  return AskYesNo(game);
+}
+
+bool ConfirmResignation(GameState& game) {
+  SetMessage(game, {CurrentName(game), ", you've elected to resign.  Please confirm: Y or N."});
+  return AskYesNo(game);
+}
+
+bool ConfirmWinClaim(GameState& game) {
+  SetMessage(game, {CurrentName(game), ", you've elected to win.  Please confirm: Y or N."});
+  return AskYesNo(game);
+}
+
+// From the letter check on; with `reprompt_first` the message in place is
+// shown first, after the bell, and its key is the move letter.
+MoveChoice ChooseMove(GameState& game, bool reprompt_first) {
+  bool reprompt = reprompt_first;
+  for (;;) {
+    if (reprompt) {
+      Bell();
+      game.move_letter = WaitForKeyOnBoard(game);
+    }
+    while (!IsMoveLetter(game.move_letter, game.players_left)) {
+      ComposeBadLetter(game);
+      game.move_letter = WaitForKeyOnBoard(game);
+    }
+    if (IsResignMove(game.move_letter)) {
+      if (ConfirmResignation(game)) return MoveChoice::kResign;
+    } else if (IsWinMove(game.move_letter)) {
+      if (ConfirmWinClaim(game)) return MoveChoice::kWin;
+    } else {
+      TypeWord(game);
+      if (ConfirmWord(game)) return MoveChoice::kWordMove;
+    }
+    // A no drops the move and its word: the move is chosen afresh.
+    ComposeReprompt(game, kTryAgainLeadIn);
+    reprompt = true;
+  }
+}
+
+}  // namespace
+
+void ComposeReprompt(GameState& game, std::string_view lead_in) {
+  // With two players left and a name of 10 characters this needs 81
+  // characters; the message line keeps the first 80.
+  if (TwoPlayersLeft(game)) {
+    SetMessage(game, {lead_in, CurrentName(game),
+                      "! Save, Delete, Win, sAve-to-win, dElete-to-draw,", " or Resign."});
+  } else {
+    SetMessage(game,
+               {lead_in, CurrentName(game), "!  Please Save, Delete, Win, win-sAve or Resign."});
+  }
+}
+
+MoveChoice EnterMove(GameState& game) {
+  ComposeMovePrompt(game);
+  if (game.time_limit_on) {
+    // Only this first key is timed; running out costs the bell and a re-prompt.
+    ShowBoard(game, BoardWait::kTimedKey, game.turn_seconds);
+    if (!game.key_struck) {
+      game.move_letter = '\0';
+      ComposeReprompt(game, kTimeUpLeadIn);
+      return ChooseMove(game, true);
+    }
+    game.move_letter = game.key;
+  } else {
+    game.move_letter = WaitForKeyOnBoard(game);
+  }
+  return ChooseMove(game, false);
+}
+
+MoveChoice EnterMoveAfterReprompt(GameState& game) {
+  return ChooseMove(game, true);
+}
+
+}  // namespace lockup

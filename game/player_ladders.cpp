@@ -1,0 +1,50 @@
+#include "game/player_ladders.h"
+
+#include "game/board_messages.h"
+#include "solver/ladder_search.h"
+
+namespace lockup {
+
+bool IsNoSolution(const LadderText& ladder) {
+  constexpr std::string_view kNoSolution = "No solution";
+  return std::string_view(ladder.text, kNoSolution.size()) == kNoSolution;
+}
+
+std::string_view LadderWord(const LadderText& ladder, int32_t word_length, int32_t k) {
+  return {ladder.text + (k - 1) * word_length, static_cast<size_t>(word_length)};
+}
+
+int32_t LadderWordCount(int32_t length, int32_t word_length) {
+  if (length < 0 || word_length <= 0) return 0;
+  const int32_t room = kLadderTextWidth / word_length;
+  return length < room ? length : room;
+}
+
+bool LadderHoldsWord(const LadderText& ladder, int32_t length, int32_t word_length,
+                     const char* word) {
+  const int32_t words = LadderWordCount(length, word_length);
+  const std::string_view wanted(word, static_cast<size_t>(word_length));
+  for (int32_t k = 1; k <= words; ++k) {
+    if (LadderWord(ladder, word_length, k) == wanted) return true;
+  }
+  return false;
+}
+
+void SearchPlayerLadder(GameState& game, int32_t player) {
+  PlayerRecord& record = game.players[player];
+  game.search_pair[0] = game.start_word;
+  game.search_pair[1] = record.target_word;
+  SearchTables& tables = game.search_tables;
+  LadderSearch(game.search_pair, game.word_length, ViewOf(game.word_list), game.word_count,
+               tables.frontier_table.get(), tables.next_table.get(), tables.frontier_capacity,
+               tables.max_ladder_words, record.ladder_length, record.ladder);
+}
+
+void ShowSearchWaitMessage(GameState& game) {
+  // Five-letter searches take noticeably longer.
+  ShowMessage(game,
+              {game.word_length == 5 ? "Working...please be patient." : "Just a moment, please..."},
+              BoardWait::kNone);
+}
+
+}  // namespace lockup

@@ -1,0 +1,31 @@
+// The players' ladders: searching one afresh over the word pool, telling a
+// found ladder from a "No solution" text, and reading its words.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "game/game_state.h"
+
+namespace lockup {
+
+// A search result beginning "No solution": there is no ladder.
+bool IsNoSolution(const LadderText& ladder);
+
+// Word k (from 1) of a ladder.
+std::string_view LadderWord(const LadderText& ladder, int32_t word_length, int32_t k);
+// The words a ladder of `length` words holds, never past its text.
+int32_t LadderWordCount(int32_t length, int32_t word_length);
+// Whether one of the ladder's words equals `word` over word_length characters.
+bool LadderHoldsWord(const LadderText& ladder, int32_t length, int32_t word_length,
+                     const char* word);
+
+// Searches the shortest ladder from the start word to the player's target
+// over the word pool; the result replaces his ladder (its length only when
+// one is found).
+void SearchPlayerLadder(GameState& game, int32_t player);
+
+// A search is about to block: the message that says so, shown without a wait.
+void ShowSearchWaitMessage(GameState& game);
+
+}  // namespace lockup

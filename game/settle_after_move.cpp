@@ -1,0 +1,164 @@
+#include "game/settle_after_move.h"
+
+#include <initializer_list>
+#include <string_view>
+
+#include "game/board_messages.h"
+#include "game/ladder_lines.h"
+#include "game/move_letters.h"
+#include "screen/terminal.h"
+#include "words/word_arrays.h"
+
+namespace lockup {
+
+namespace {
+
+constexpr float kRefusalSeconds = 5.0f;
+
+std::string_view MoverName(const GameState& game) {
+  return PlayerName(game, game.current_player);
+}
+
+void CountPlayersLeft(GameState& game) {
+  game.players_left = 0;
+  for (int32_t p = 1; p <= game.player_count; ++p) {
+    if (game.players[p].in_game) ++game.players_left;
+  }
+}
+
+void ShowAndWait(GameState& game, std::initializer_list<std::string_view> pieces) {
+  SetMessage(game, pieces);
+  WaitForKeyOnBoard(game);
+}
+
+// The deleted word as the newest entry of the mover's column, with the arrow.
+void RecordInMoversColumn(GameState& game) {
+  PlayerRecord& mover = game.players[game.current_player];
+  if (mover.delete_count >= kDeleteListCapacity) return;
+  WordField word = BlankWord();
+  for (int32_t k = 0; k < game.word_length; ++k) word.letters[k] = game.typed_word.letters[k];
+  mover.delete_list[mover.delete_count++] = word;
+  game.last_move_mark = LastMoveMark{game.current_player, kMarkDeleteList, mover.delete_count};
+}
+
+// A plain deletion may not knock everybody out: it is undone completely and
+// the mover loses the turn.
+TurnOutcome RefuseDeletion(GameState& game) {
+  Bell();
+  ShowMessage(game, {"Not an acceptable choice--would knock ALL players out,", " including you! "},
+              BoardWait::kPause, kRefusalSeconds);
+  ShowAndWait(game, {"You lose your turn, ", MoverName(game), ". (Strike any key to continue.)"});
+
+  --game.deleted_count;  // the word was appended last
+  InsertWord(game.word_list, game.word_count, game.word_pool_index, game.typed_word);
+  for (int32_t p = 1; p <= game.player_count; ++p) {
+    PlayerRecord& record = game.players[p];
+    if (record.cut_off) {
+      record.in_game = true;
+      record.cut_off = false;
+    }
+    record.ladder = record.backup_ladder;
+    record.ladder_length = record.backup_ladder_length;
+  }
+  CountPlayersLeft(game);
+  return TurnOutcome::kTurnPasses;
+}
+
+TurnOutcome DeclareDraw(GameState& game) {
+  RecordInMoversColumn(game);
+  ShowAndWait(game, {MoverName(game), ", you've cut both players off, thus drawing the game.", " ",
+                     "  (Strike any...)"});
+  return TurnOutcome::kDrawn;
+}
+
+// Somebody is left: the mover loses and the opponent wins, whoever of the two
+// still has a ladder. The word stays deleted but goes into no column.
+TurnOutcome SettleFailedDrawClaim(GameState& game) {
+  int32_t survivor = 0;
+  for (int32_t p = 1; p <= game.player_count; ++p) {
+    if (game.players[p].in_game) survivor = p;
+  }
+  ShowAndWait(game, {MoverName(game), ", you've failed to cut off both players.", " ",
+                     "  (Strike any key...)", " "});
+  if (game.players_left == 1) {
+    if (survivor != game.current_player) {
+      ShowAndWait(
+          game, {PlayerName(game, survivor), " can still do the following:  (Strike any key...)"});
+    } else {
+      ShowAndWait(game, {"You", " can still do the following:  (Strike any key...)", " "});
+    }
+    PlayerRecord& record = game.players[survivor];
+    ShowLadderLine(game, record.ladder, record.ladder_length);
+    record.ladder_shown = true;
+  } else {
+    ShowAndWait(game, {"Both players still have solutions, as follows.  (Strike any k   ey...)",
+                       "        "});
+    for (int32_t p = 1; p <= game.player_count; ++p) {
+      PlayerRecord& record = game.players[p];
+      if (!record.in_game) continue;
+      ShowNamedLadderLine(game, p, record.ladder, record.ladder_length);
+      record.ladder_shown = true;
+    }
+  }
+  ShowAndWait(game, {MoverName(game), ", you lose; ", PlayerName(game, game.opponent),
+                     " wins.  (Strike any key...)"});
+  return TurnOutcome::kDrawClaimFailed;
+}
+
+// The deletion stands: the deleted words sorted again for the lookups of the
+// move checks, and the word in the mover's column. Nothing is shown here; the
+// arrow shows with the next message.
+void RecordDeletion(GameState& game) {
+  SortWords(game.deleted_count, game.deleted_words, game.word_length);
+  RecordInMoversColumn(game);
+}
+
+TurnOutcome DeclareSoleSurvivor(GameState& game) {
+  const int32_t survivor = FirstPlayerInGame(game);
+  for (int32_t k = 0; k < 5; ++k) Bell();
+  // Players cut off by this move get no notice of their own.
+  ShowAndWait(game, {PlayerName(game, survivor),
+                     ", you are the only one left.  You win!  (Strike any key...)"});
+  return TurnOutcome::kWonBySurvival;
+}
+
+// Only the one player of a one-player game can leave nobody in it, by
+// resigning or by a failed claim: the game ends without a winner.
+TurnOutcome EndWithNobodyLeft(GameState& game) {
+  ShowAndWait(game, {"Nobody is left in the game.  (Strike any key...)"});
+  return TurnOutcome::kNobodyLeft;
+}
+
+void TellCutOffPlayers(GameState& game) {
+  for (int32_t p = 1; p <= game.player_count; ++p) {
+    PlayerRecord& record = game.players[p];
+    if (!record.cut_off) continue;
+    ShowAndWait(game, {PlayerName(game, p), ", I'm sorry, but you're out.  Better luck next time.",
+                       "  (Strike any key...)"});
+    record.cut_off = false;
+  }
+}
+
+}  // namespace
+
+int32_t FirstPlayerInGame(const GameState& game) {
+  for (int32_t p = 1; p <= game.player_count; ++p) {
+    if (game.players[p].in_game) return p;
+  }
+  return 0;
+}
+
+TurnOutcome SettleAfterMove(GameState& game) {
+  CountPlayersLeft(game);
+  const char move = game.move_letter;
+  if (game.players_left == 0 && IsDeleteMove(move)) return RefuseDeletion(game);
+  if (game.players_left == 0 && IsDeleteToDrawMove(move)) return DeclareDraw(game);
+  if (IsDeleteToDrawMove(move)) return SettleFailedDrawClaim(game);
+  if (IsDeleteMove(move)) RecordDeletion(game);
+  if (game.players_left == 1) return DeclareSoleSurvivor(game);
+  if (game.players_left == 0) return EndWithNobodyLeft(game);
+  TellCutOffPlayers(game);
+  return TurnOutcome::kTurnPasses;
+}
+
+}  // namespace lockup

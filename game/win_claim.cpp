@@ -1,0 +1,42 @@
+#include "game/win_claim.h"
+
+#include "game/board_messages.h"
+#include "game/ladder_lines.h"
+#include "game/player_ladders.h"
+#include "game/settle_after_move.h"
+#include "screen/terminal.h"
+#include "solver/ladder_search.h"
+
+namespace lockup {
+
+TurnOutcome CheckWinClaim(GameState& game) {
+  const int32_t claimant = game.current_player;
+  PlayerRecord& record = game.players[claimant];
+  game.search_pair[0] = game.start_word;
+  game.search_pair[1] = record.target_word;
+  SearchTables& tables = game.search_tables;
+  LadderSearch(game.search_pair, game.word_length, ViewOf(game.saved_words), game.saved_count,
+               tables.frontier_table.get(), tables.next_table.get(), tables.frontier_capacity,
+               tables.max_ladder_words, game.claim_ladder_length, game.claim_ladder);
+
+  const std::string_view name = PlayerName(game, claimant);
+  if (IsNoSolution(game.claim_ladder)) {
+    SetMessage(game,
+               {name, ", sorry; no solution yet; you are out.", "  (Strike any key...)", "  "});
+    WaitForKeyOnBoard(game);
+    record.in_game = false;
+    record.self_out = true;
+    // No ladder has no words: the reports never take this claim for a winning one.
+    game.claim_ladder_length = 0;
+    return SettleAfterMove(game);
+  }
+
+  for (int32_t k = 0; k < 5; ++k) Bell();
+  SetMessage(game,
+             {name, ", you win!  An optimal solution from the save list is:  (Strike any key...)"});
+  WaitForKeyOnBoard(game);
+  ShowLadderLine(game, game.claim_ladder, game.claim_ladder_length);
+  return TurnOutcome::kWonByClaim;
+}
+
+}  // namespace lockup
