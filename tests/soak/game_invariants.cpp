@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <fstream>
-#include <iterator>
 #include <sstream>
 #include <string_view>
 
@@ -13,6 +12,9 @@ namespace {
 // Words as std::string over the significant characters.
 std::string Key(const char* letters, int32_t word_length) {
   return std::string(letters, static_cast<size_t>(word_length));
+}
+std::string_view View(const char* letters, int32_t word_length) {
+  return std::string_view(letters, static_cast<size_t>(word_length));
 }
 
 struct Problem {
@@ -64,45 +66,43 @@ void CheckCapacities(const GameState& game, Problem& problem) {
 
 // The pool strictly ascending, and exactly the dictionary less the deleted
 // words (each deleted word taken out once).
-void CheckWordPool(const GameState& game, const Dictionary& dictionary, Problem& problem) {
-  const int32_t length = game.word_length;
-  std::vector<std::string> pool;
-  pool.reserve(static_cast<size_t>(game.word_count));
-  for (int32_t k = 0; k < game.word_count; ++k) {
-    pool.push_back(Key(game.word_list[k].letters, length));
-    if (k > 0 && !(pool[k - 1] < pool[k])) {
+void CheckWordPool(const GameState& game, const Dictionary& dictionary,
+                   const std::vector<std::string_view>& pool, Problem& problem) {
+  for (size_t k = 1; k < pool.size(); ++k) {
+    if (!(pool[k - 1] < pool[k])) {
       Report(problem, "word_list entries ", k, " and ", k + 1, " (", pool[k - 1], ", ", pool[k],
              ") are not strictly ascending");
       return;
     }
   }
-  std::vector<std::string> deleted;
+  std::vector<std::string_view> deleted;
   for (int32_t k = 0; k < game.deleted_count; ++k) {
-    deleted.push_back(Key(game.deleted_words[k].letters, length));
+    deleted.push_back(View(game.deleted_words[k].letters, game.word_length));
   }
   std::sort(deleted.begin(), deleted.end());
-  std::vector<std::string> expected;
-  std::set_difference(dictionary.words.begin(), dictionary.words.end(), deleted.begin(),
-                      deleted.end(), std::back_inserter(expected));
-  if (expected.size() + deleted.size() != dictionary.words.size()) {
-    Report(problem, "a deleted word is not in the dictionary, or deleted twice");
-    return;
+  const char* kNotLess = "word_list is not the dictionary less the deleted words: ";
+  size_t in_pool = 0;
+  size_t in_deleted = 0;
+  for (const std::string& word : dictionary.words) {
+    if (in_pool < pool.size() && pool[in_pool] == word) {
+      ++in_pool;
+    } else if (in_deleted < deleted.size() && deleted[in_deleted] == word) {
+      ++in_deleted;
+    } else {
+      Report(problem, kNotLess, "'", word, "' is neither in the pool nor deleted");
+      return;
+    }
   }
-  if (pool != expected) {
-    const auto mismatch = std::mismatch(pool.begin(), pool.end(), expected.begin(), expected.end());
-    Report(problem, "word_list (", pool.size(), " words) is not the dictionary less the ",
-           deleted.size(), " deleted words (", expected.size(), "); first difference: pool has '",
-           mismatch.first == pool.end() ? "(end)" : *mismatch.first, "', expected '",
-           mismatch.second == expected.end() ? "(end)" : *mismatch.second, "'");
+  if (in_pool < pool.size()) {
+    Report(problem, kNotLess, "the pool holds '", pool[in_pool], "'");
+  } else if (in_deleted < deleted.size()) {
+    Report(problem, kNotLess, "'", deleted[in_deleted], "' is deleted but in the pool too");
   }
 }
 
-void CheckSavedAndDeleted(const GameState& game, Problem& problem) {
+void CheckSavedAndDeleted(const GameState& game, const std::vector<std::string_view>& pool,
+                          Problem& problem) {
   const int32_t length = game.word_length;
-  std::vector<std::string> pool;
-  for (int32_t k = 0; k < game.word_count; ++k) {
-    pool.push_back(Key(game.word_list[k].letters, length));
-  }
   for (int32_t k = 0; k < game.saved_count; ++k) {
     const std::string word = Key(game.saved_words[k].letters, length);
     if (!std::binary_search(pool.begin(), pool.end(), word)) {
@@ -166,7 +166,7 @@ void CheckLists(const GameState& game, Problem& problem) {
   }
 }
 
-void CheckLadder(const GameState& game, int32_t p, const std::vector<std::string>& pool,
+void CheckLadder(const GameState& game, int32_t p, const std::vector<std::string_view>& pool,
                  Problem& problem) {
   const PlayerRecord& player = game.players[p];
   const int32_t length = game.word_length;
@@ -198,7 +198,8 @@ void CheckLadder(const GameState& game, int32_t p, const std::vector<std::string
   }
 }
 
-void CheckPlayers(const GameState& game, Problem& problem) {
+void CheckPlayers(const GameState& game, const std::vector<std::string_view>& pool,
+                  Problem& problem) {
   int32_t in_game = 0;
   for (int32_t p = 1; p <= game.player_count; ++p) in_game += game.players[p].in_game ? 1 : 0;
   if (game.players_left != in_game) {
@@ -208,10 +209,6 @@ void CheckPlayers(const GameState& game, Problem& problem) {
   if (in_game == 0) Report(problem, "a turn begins with nobody in the game");
   if (game.current_player >= 1 && !game.players[game.current_player].in_game) {
     Report(problem, "player ", game.current_player, " has the turn but is out of the game");
-  }
-  std::vector<std::string> pool;
-  for (int32_t k = 0; k < game.word_count; ++k) {
-    pool.push_back(Key(game.word_list[k].letters, game.word_length));
   }
   for (int32_t p = 1; p <= game.player_count; ++p) {
     if (game.players[p].in_game) CheckLadder(game, p, pool, problem);
@@ -254,11 +251,17 @@ std::string CheckInvariants(const GameState& game, const Dictionary& dictionary,
     Report(problem, "word_length is ", game.word_length, " but the dictionary's is ",
            dictionary.word_length);
   }
-  if (!problem.found) CheckWordPool(game, dictionary, problem);
-  if (!problem.found) CheckSavedAndDeleted(game, problem);
+  if (problem.found) return problem.text.str();
+  std::vector<std::string_view> pool;
+  pool.reserve(static_cast<size_t>(game.word_count));
+  for (int32_t k = 0; k < game.word_count; ++k) {
+    pool.push_back(View(game.word_list[k].letters, game.word_length));
+  }
+  CheckWordPool(game, dictionary, pool, problem);
+  if (!problem.found) CheckSavedAndDeleted(game, pool, problem);
   if (!problem.found && scope == InvariantScope::kBetweenMoves) {
     CheckLists(game, problem);
-    CheckPlayers(game, problem);
+    CheckPlayers(game, pool, problem);
   }
   return problem.text.str();
 }
