@@ -1,0 +1,83 @@
+// Tiny dictionaries and one-call searches for the solver tests.
+#pragma once
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "solver/ladder_answers.h"
+#include "solver/ladder_search.h"
+#include "solver/search_tables.h"
+#include "words/word_types.h"
+
+namespace lockup::testing {
+
+// A dictionary of 5-character entries, sorted whatever order the words come in.
+struct TinyDictionary {
+  int32_t word_length = 0;
+  std::vector<PoolEntry> entries;
+
+  TinyDictionary(int32_t length, std::vector<std::string> words) : word_length(length) {
+    std::sort(words.begin(), words.end());
+    for (const std::string& word : words) {
+      PoolEntry entry;
+      std::memset(entry.letters, ' ', sizeof entry.letters);
+      std::memcpy(entry.letters, word.data(), std::min(word.size(), sizeof entry.letters));
+      entries.push_back(entry);
+    }
+  }
+  WordListView View() const { return ViewOf(entries.data()); }
+  int32_t Count() const { return static_cast<int32_t>(entries.size()); }
+};
+
+inline WordField Field(std::string_view letters) {
+  WordField word = BlankWord();
+  std::memcpy(word.letters, letters.data(), std::min(letters.size(), sizeof word.letters));
+  return word;
+}
+
+struct SearchOutcome {
+  std::string line;  // words separated by blanks, or the "No solution--" text trimmed
+  int32_t length;    // result_length after the call
+  LadderText text;
+};
+
+// One search with the game's limits for the word length (or the given ones),
+// either way: `literal` looks everything up by halving, as specified.
+inline SearchOutcome SearchOnce(bool literal, const TinyDictionary& dictionary,
+                                std::string_view start, std::string_view target,
+                                int32_t max_ladder_words = 0, int32_t length_before = -7) {
+  static SearchTables tables;
+  if (tables.word_length != dictionary.word_length) {
+    CreateSearchTables(tables, dictionary.word_length);
+  }
+  const int32_t limit = max_ladder_words > 0 ? max_ladder_words : tables.max_ladder_words;
+  const WordField pair[2] = {Field(start), Field(target)};
+  SearchOutcome outcome{"", length_before, {}};
+  std::memset(outcome.text.text, '#', sizeof outcome.text.text);
+  UseLiteralSearch(literal);
+  LadderSearch(pair, dictionary.word_length, dictionary.View(), dictionary.Count(),
+               tables.frontier_table.get(), tables.next_table.get(), tables.frontier_capacity,
+               limit, outcome.length, outcome.text);
+  UseLiteralSearch(false);
+  outcome.line = LadderLine(outcome.text, outcome.length, dictionary.word_length);
+  return outcome;
+}
+
+// The search both ways, which must agree to the last character.
+inline SearchOutcome Search(const TinyDictionary& dictionary, std::string_view start,
+                            std::string_view target, int32_t max_ladder_words = 0,
+                            int32_t length_before = -7) {
+  const SearchOutcome literal =
+      SearchOnce(true, dictionary, start, target, max_ladder_words, length_before);
+  const SearchOutcome fast =
+      SearchOnce(false, dictionary, start, target, max_ladder_words, length_before);
+  EXPECT_EQ(std::string(fast.text.text, sizeof fast.text.text),
+            std::string(literal.text.text, sizeof literal.text.text));
+  EXPECT_EQ(fast.length, literal.length);
+  return fast;
+}
+
+}  // namespace lockup::testing
