@@ -4,17 +4,22 @@
 //   ladder WORDFILE START TARGET   one pair
 //   ladder WORDFILE                pairs "START TARGET" from standard input,
 //                                  one a line, one answer line each
+//   ladder --check WORDFILE        is the list one the game accepts, and
+//                                  how many words does it hold
 //
 // An answer is the ladder's words separated by blanks, or the search's
 // "No solution--" text. The word length is that of the first START; the list
 // is read and checked as the game reads its own.
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <iostream>
 #include <string>
 #include <string_view>
 
 #include "game/game_state.h"
 #include "game/word_list_file.h"
+#include "screen/program_stops.h"
 #include "screen/terminal.h"
 #include "solver/ladder_answers.h"
 #include "solver/ladder_search.h"
@@ -28,7 +33,8 @@ constexpr int kExitUsage = 2;
 
 constexpr std::string_view kUsage =
     "usage: ladder WORDFILE START TARGET\n"
-    "       ladder WORDFILE < pairs    (one \"START TARGET\" a line)\n";
+    "       ladder WORDFILE < pairs    (one \"START TARGET\" a line)\n"
+    "       ladder --check WORDFILE\n";
 
 struct LadderSession {
   std::string list_name;
@@ -100,6 +106,57 @@ int AnswerPairsFromInput(LadderSession& session) {
   return kExitNormal;
 }
 
+// A name ending in ".3le", ".4le" or ".5le" (words.4le, mine.4le) gives the
+// word length, as the game's own file names do; 0 for any other name.
+int32_t WordLengthFromName(std::string_view name) {
+  constexpr std::string_view kSuffix = ".?le";
+  if (name.size() < kSuffix.size()) return 0;
+  const std::string_view end = name.substr(name.size() - kSuffix.size());
+  if (end[0] != '.' || end.substr(2) != "le") return 0;
+  const int32_t digit = end[1] - '0';
+  return digit >= kShortestGameWord && digit <= kLongestGameWord ? digit : 0;
+}
+
+// Otherwise the letters a to z that begin the first line. A file that cannot
+// be read gets the shortest length, so that the reader reports why.
+int32_t WordLengthFromFirstLine(std::FILE* file) {
+  int32_t letters = 0;
+  for (int c = std::fgetc(file); c >= 'a' && c <= 'z' && letters <= kLongestGameWord;
+       c = std::fgetc(file)) {
+    ++letters;
+  }
+  return std::ferror(file) != 0 ? kShortestGameWord : letters;
+}
+
+// Reads the list with the game's own checks; a bad list stops there with the
+// game's message and status.
+int CheckList(LadderSession& session) {
+  const std::string& name = session.list_name;
+  // Our own line for a missing file: the game's text is about where to start
+  // the game.
+  std::FILE* file = std::fopen(name.c_str(), "rb");
+  if (file == nullptr) {
+    const int error_number = errno;
+    WriteLine("Cannot open word list file " + name + ": " + std::strerror(error_number) + ".");
+    StopTerminated();
+  }
+  int32_t word_length = WordLengthFromName(name);
+  if (word_length == 0) word_length = WordLengthFromFirstLine(file);
+  std::fclose(file);
+  if (word_length < kShortestGameWord || word_length > kLongestGameWord) {
+    WriteLine("Bad word list file " + name + ", line 1: not a word of 3, 4 or 5 letters a to z.");
+    StopTerminated();
+  }
+  ReadWordListFile(name, word_length, session.words, kWordListCapacity, session.word_count);
+  if (session.word_count == 0) {
+    WriteLine("Bad word list file " + name + ": no words; no puzzle can be dealt.");
+    StopTerminated();
+  }
+  WriteLine(name + ": valid, " + std::to_string(session.word_count) + " words of " +
+            std::to_string(word_length) + " letters.");
+  return kExitNormal;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -107,6 +164,10 @@ int main(int argc, char** argv) {
   if (argc == 4) {
     session.list_name = argv[1];
     return AnswerOnePair(session, argv[2], argv[3]);
+  }
+  if (argc == 3 && std::string_view(argv[1]) == "--check") {
+    session.list_name = argv[2];
+    return CheckList(session);
   }
   if (argc == 2 && argv[1][0] != '-') {
     session.list_name = argv[1];
