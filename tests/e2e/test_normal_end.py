@@ -18,11 +18,8 @@ def test_game_over_board_stays_readable(arguments):
         check(status == 0, f"exit status {status}, not 0", game)
         check("LETTER LOCKUP" in screen and "Ann" in screen and "Bob" in screen,
               "the final board is not readable after the end", game)
-        where = screen.find("Game over; thank you.")
-        check(where is not None, "\"Game over; thank you.\" is not readable after the end", game)
-        cell = screen.cell(*where)
-        check(cell.foreground is None and cell.background is None,
-              f"the last words are not in the terminal's own colours: {cell}", game)
+        check(screen.last_line() == "Game over; thank you.",
+              "\"Game over; thank you.\" is not the last line readable after the end", game)
         game.check_terminal_restored()
 
 

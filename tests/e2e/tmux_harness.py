@@ -234,13 +234,17 @@ class Game:
             "exec sleep 86400\n")
         command = ["env", "-i"] + [f"{key}={value}" for key, value in environment.items()] + [
             "sh", "-c", script, "lockup-e2e", self.directory, self.binary]
-        self._tmux("start-server", ";", "set-option", "-g", "status", "off", ";",
-                   "set-option", "-g", "remain-on-exit", "on", ";",
-                   "new-session", "-d", "-s", "e2e", "-x", str(columns), "-y", str(rows),
-                   shlex.join(command))
-        size = self._tmux("display-message", "-p", "-t", "e2e",
-                          "#{pane_width}x#{pane_height}").strip()
-        check(size == f"{columns}x{rows}", f"the pane is {size}, not {columns}x{rows}")
+        try:
+            self._tmux("start-server", ";", "set-option", "-g", "status", "off", ";",
+                       "set-option", "-g", "remain-on-exit", "on", ";",
+                       "new-session", "-d", "-s", "e2e", "-x", str(columns), "-y", str(rows),
+                       shlex.join(command))
+            size = self._tmux("display-message", "-p", "-t", "e2e",
+                              "#{pane_width}x#{pane_height}").strip()
+            check(size == f"{columns}x{rows}", f"the pane is {size}, not {columns}x{rows}")
+        except BaseException:
+            self.close()
+            raise
         open(os.path.join(self.directory, "go"), "w").close()
 
     def _tmux(self, *arguments):
@@ -356,7 +360,8 @@ class Game:
 
     def check_terminal_restored(self):
         """The pane after the game: terminal modes as they were before, with
-        echo and line editing on, the normal screen and a visible cursor."""
+        echo and line editing on, the normal screen, a visible cursor and the
+        last words in the terminal's own colours."""
         with open(os.path.join(self.directory, "stty-after")) as file:
             flags = file.read().split()
         for flag in ("echo", "icanon", "isig", "icrnl", "opost"):
@@ -368,6 +373,14 @@ class Game:
         check(before == after, f"terminal modes changed: {before} became {after}")
         check(self.pane_flag("alternate_on") == "0", "the pane is still on the alternate screen")
         check(self.pane_flag("cursor_flag") == "1", "the cursor is still hidden")
+        screen = self.capture()
+        last = screen.last_line()
+        if last:
+            row, column = screen.find(last)
+            cell = screen.cell(row, column)
+            check(cell.foreground is None and cell.background is None and not cell.bold
+                  and not cell.reverse,
+                  f"the last words are not in the terminal's own colours: {cell}", self)
 
     def end_screen(self):
         """The pane's text after the end, with the lines the game left."""
