@@ -47,3 +47,14 @@ test-sanitize:
 	@rm -f $(SANITIZE_DIR)/sanitizer-report.*
 	@status=0; ctest --preset sanitize --parallel $(JOBS) || status=$$?; \
 	  sh tools/sanitizer-reports.sh $(SANITIZE_DIR) || status=1; exit $$status
+
+# The solver and puzzle-dealing benchmarks (Google Benchmark), in a build of
+# their own with optimisation.
+BENCH_DIR := build-bench
+.PHONY: bench
+
+bench:
+	cmake -S . -B $(BENCH_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLOCKUP_BUILD_BENCHMARKS=ON \
+	  -DLOCKUP_BUILD_TESTS=OFF $(CMAKE_FLAGS)
+	cmake --build $(BENCH_DIR) --target lockup_bench --parallel $(JOBS)
+	$(BENCH_DIR)/bench/lockup_bench $(BENCH_FLAGS)

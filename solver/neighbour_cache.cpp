@@ -66,6 +66,13 @@ uint64_t SortedKeyOf(const char* letters, int32_t word_length) {
   return key;
 }
 
+bool AllLetters(const WordField& word, int32_t word_length) {
+  for (int32_t k = 0; k < word_length; ++k) {
+    if (word.letters[k] < 'a' || word.letters[k] > 'z') return false;
+  }
+  return true;
+}
+
 HashSlot& SlotFor(HashSlot* table, uint64_t key) {
   uint32_t slot = static_cast<uint32_t>((key * 0x9E3779B97F4A7C15ULL) >> 50) & (kHashSlots - 1);
   while (table[slot].value != 0 && table[slot].key != key) slot = (slot + 1) & (kHashSlots - 1);
@@ -103,10 +110,31 @@ int32_t LookUpNeighbours(NeighbourCache& cache, int32_t head_position,
   const WordField& head = cache.words[head_position];
   const int32_t length = cache.word_length;
   int32_t count = 0;
-  const int32_t variant_count = OneLetterVariants(head, length, work.variants);
-  for (int32_t k = 0; k < variant_count; ++k) {
-    const int32_t position = PositionOf(cache, work.variants[k].letters);
-    if (position != 0) found[count++] = position;
+  if (AllLetters(head, length)) {
+    // OneLetterVariants' order, each variant made by changing one byte of the
+    // head word's key.
+    const uint64_t key = KeyOf(head.letters, length);
+    auto look_up = [&](int32_t k, char letter) {
+      const int shift = 8 * (length - 1 - k);
+      const uint64_t variant = (key & ~(uint64_t{0xFF} << shift)) |
+                               uint64_t{static_cast<unsigned char>(letter)} << shift;
+      const int32_t position = SlotFor(cache.positions, variant).value;
+      if (position != 0) found[count++] = position;
+    };
+    for (int32_t k = 0; k < length; ++k) {
+      for (char letter = 'a'; letter < head.letters[k]; ++letter) look_up(k, letter);
+    }
+    for (int32_t k = length - 1; k >= 0; --k) {
+      for (char letter = static_cast<char>(head.letters[k] + 1); letter <= 'z'; ++letter) {
+        look_up(k, letter);
+      }
+    }
+  } else {
+    const int32_t variant_count = OneLetterVariants(head, length, work.variants);
+    for (int32_t k = 0; k < variant_count; ++k) {
+      const int32_t position = PositionOf(cache, work.variants[k].letters);
+      if (position != 0) found[count++] = position;
+    }
   }
   // Most words are alone in their anagram class: then no arrangement is worth
   // looking up.
@@ -145,12 +173,14 @@ void PrepareNeighbourCache(WordListView dictionary, int32_t dictionary_count, in
     std::memcpy(word.letters, dictionary.first_entry + static_cast<size_t>(p - 1) * width,
                 static_cast<size_t>(word_length));
     cache.first_neighbour[p] = kNotCollected;
-    HashSlot& slot = SlotFor(cache.positions, KeyOf(word.letters, word_length));
+    const uint64_t key = KeyOf(word.letters, word_length);
+    HashSlot& slot = SlotFor(cache.positions, key);
     if (slot.value != 0) continue;  // a repeated entry: the first stands for both
-    slot.key = KeyOf(word.letters, word_length);
+    slot.key = key;
     slot.value = p;
-    HashSlot& anagrams = SlotFor(cache.anagram_counts, SortedKeyOf(word.letters, word_length));
-    anagrams.key = SortedKeyOf(word.letters, word_length);
+    const uint64_t letters = SortedKeyOf(word.letters, word_length);
+    HashSlot& anagrams = SlotFor(cache.anagram_counts, letters);
+    anagrams.key = letters;
     anagrams.value += 1;
   }
   cache.neighbours_used = 0;
