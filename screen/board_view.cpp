@@ -208,6 +208,8 @@ void BoardView(GameState& game, float seconds) {
     game.key_struck = true;
   } else if (game.timed_wait) {
     Countdown(seconds, false, false, game.key_struck, game.key, 1, 1);
+  } else {
+    ShowScreenNow();  // a wait message stays up while the game computes
   }
 }
 

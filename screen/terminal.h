@@ -80,6 +80,9 @@ void WriteLine(std::string_view text);
 // `capacity` bytes kept). Ctrl-C ends the run as at a key read.
 int32_t ReadLine(char* buffer, int32_t capacity);
 void Bell();
+// Puts what has been drawn on the terminal now, for a screen shown before a
+// long computation rather than a wait.
+void ShowScreenNow();
 
 // A waiting character code (1 to 127), or 0 when none is waiting; never waits
 // and never echoes. Enter comes as 13 and Backspace as 8. Keys that are not

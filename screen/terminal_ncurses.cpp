@@ -486,6 +486,11 @@ ClockReading ReadClock() {
   return reading;
 }
 
+void ShowScreenNow() {
+  CheckStopSignal();
+  ShowGrid();
+}
+
 void PauseBriefly() {
   CheckStopSignal();
   ShowGrid();

@@ -252,6 +252,10 @@ ClockReading ReadClock() {
   return reading;
 }
 
+void ShowScreenNow() {
+  SnapshotMessageLine();
+}
+
 void PauseBriefly() {
   auto& terminal = Terminal();
   SnapshotMessageLine();

@@ -62,6 +62,10 @@ ClockReading ReadClock() {
   return reading;
 }
 
+void ShowScreenNow() {
+  std::fflush(stdout);
+}
+
 void PauseBriefly() {
   const timespec pause{0, 5000000L};
   nanosleep(&pause, nullptr);
