@@ -46,6 +46,10 @@ float SecondsOfDay(int32_t hour, int32_t minute, int32_t second, int32_t hundred
 }
 
 void SplitSeconds(float& t, int32_t& hours, int32_t& minutes, int32_t& seconds) {
+  // Times of millions of minutes can be typed; keep the integer parts in range.
+  constexpr float kLongest = 2.0e9f;
+  if (!(t < kLongest)) t = kLongest;
+  if (!(t > -kLongest)) t = -kLongest;
   hours = static_cast<int32_t>(t) / 3600;
   t -= static_cast<float>(hours * 3600);
   minutes = static_cast<int32_t>(t) / 60;

@@ -58,6 +58,20 @@ TEST_F(ClockAndKeys, SplitSecondsLeavesOnlyTheFraction) {
   EXPECT_FLOAT_EQ(t, 0.75f);
 }
 
+TEST_F(ClockAndKeys, SplitSecondsKeepsAHugeTypedTimeInRange) {
+  // Forty million minutes: more seconds than an int32 holds.
+  float t = 2.4e9f;
+  int32_t hours = -1;
+  int32_t minutes = -1;
+  int32_t seconds = -1;
+  SplitSeconds(t, hours, minutes, seconds);
+  EXPECT_GT(hours, 500000);
+  EXPECT_GE(minutes, 0);
+  EXPECT_LT(minutes, 60);
+  EXPECT_GE(seconds, 0);
+  EXPECT_LT(seconds, 60);
+}
+
 TEST_F(ClockAndKeys, PollKeyReportsAWaitingKeyAndLeavesTheKeyAloneWithoutOne) {
   bool key_struck = true;
   char key = 'q';
