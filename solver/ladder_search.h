@@ -17,7 +17,17 @@ namespace lockup {
 //   "No solution--no breakout on" ... side digit at character 34
 //   "No solution--no available new" ... side digit at character 49
 // Characters 1 to 50 are blanked first; characters 51 to 288 are touched only
-// by a ladder that reaches them.
+// by a ladder that reaches them. The tables and limits are those of
+// CreateSearchTables for the word length; max_ladder_words is cut to what the
+// ladder text can hold.
+//
+// Internal limits stop the program ("Error number KDXnn; STOP"): 01 a side's
+// visited list full, 03 one expansion filling its last row, 05 more open
+// paths than rows, 02 a meeting word on no open path, 06 an empty visited
+// list, 07 a head word with over 150 neighbours (or a word length the tables
+// cannot take). With the game's tables none of 01, 03, 05 can happen for a
+// list of up to 5800 words (solver/search_bounds.h), nor 02 or 06 while both
+// end words are in the sorted dictionary.
 void LadderSearch(const WordField search_pair[2], int32_t word_length, WordListView dictionary,
                   int32_t dictionary_count, char* frontier_table, char* next_table,
                   int32_t frontier_capacity, int32_t max_ladder_words, int32_t& result_length,
