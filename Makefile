@@ -6,7 +6,7 @@ JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 CMAKE_FLAGS ?=
 
 .PHONY: all play test build configure check-tools clean format
-.PHONY: test-sanitize
+.PHONY: test-sanitize soak fuzz fuzz-replay valgrind
 
 all: build
 
@@ -58,3 +58,57 @@ bench:
 	  -DLOCKUP_BUILD_TESTS=OFF $(CMAKE_FLAGS)
 	cmake --build $(BENCH_DIR) --target lockup_bench --parallel $(JOBS)
 	$(BENCH_DIR)/bench/lockup_bench $(BENCH_FLAGS)
+
+# More soak games than the test run's: `make soak GAMES=10000 SEED=7`, in the
+# sanitizer build. A failed game is repeated with the --seed and --first it
+# names.
+GAMES ?= 2000
+SEED ?= 1
+
+soak:
+	@sh tools/check-tools.sh sanitize
+	cmake --preset sanitize
+	cmake --build --preset sanitize --parallel $(JOBS) --target lockup-soak
+	@rm -f $(SANITIZE_DIR)/sanitizer-report.*
+	@status=0; ASAN_OPTIONS=detect_leaks=1:log_path=$(CURDIR)/$(SANITIZE_DIR)/sanitizer-report \
+	  UBSAN_OPTIONS=print_stacktrace=1:log_path=$(CURDIR)/$(SANITIZE_DIR)/sanitizer-report \
+	  $(SANITIZE_DIR)/tests/soak/lockup-soak --games $(GAMES) --seed $(SEED) || status=$$?; \
+	  sh tools/sanitizer-reports.sh $(SANITIZE_DIR) || status=1; exit $$status
+
+# The libFuzzer targets, each for FUZZ_SECONDS, from their seeds and the corpus
+# kept in the build directory; a crash leaves its input in build-fuzz/crashes.
+FUZZ_DIR := build-fuzz
+FUZZ_SECONDS ?= 60
+FUZZERS := word_list_file_fuzzer ladder_lines_fuzzer turn_keys_fuzzer
+
+fuzz:
+	@sh tools/check-tools.sh fuzz
+	cmake --preset fuzz
+	cmake --build --preset fuzz --parallel $(JOBS) --target $(FUZZERS)
+	@mkdir -p $(FUZZ_DIR)/crashes
+	@for fuzzer in $(FUZZERS); do \
+	  mkdir -p $(FUZZ_DIR)/corpus/$$fuzzer; \
+	  log=$(FUZZ_DIR)/$$fuzzer.log; \
+	  $(FUZZ_DIR)/fuzz/$$fuzzer -max_total_time=$(FUZZ_SECONDS) -max_len=1024 \
+	    -print_final_stats=1 -artifact_prefix=$(FUZZ_DIR)/crashes/$$fuzzer- \
+	    $(FUZZ_DIR)/corpus/$$fuzzer fuzz/seeds/$$fuzzer >$$log 2>&1 || \
+	    { tail -40 $$log; echo "$$fuzzer failed; its input is in $(FUZZ_DIR)/crashes"; exit 1; }; \
+	  echo "$$fuzzer: $$(grep -h number_of_executed_units $$log | sed 's/.*: *//') inputs" \
+	    "in $(FUZZ_SECONDS) s, no crash"; \
+	done
+
+# Every seed and every input that once crashed a fuzzer, run once each.
+fuzz-replay:
+	@sh tools/check-tools.sh fuzz
+	cmake --preset fuzz
+	cmake --build --preset fuzz --parallel $(JOBS) --target $(FUZZERS)
+	@for fuzzer in $(FUZZERS); do \
+	  log=$(FUZZ_DIR)/$$fuzzer-replay.log; \
+	  $(FUZZ_DIR)/fuzz/$$fuzzer -runs=0 fuzz/seeds/$$fuzzer >$$log 2>&1 || \
+	    { tail -40 $$log; echo "$$fuzzer failed on a seed"; exit 1; }; \
+	  echo "$$fuzzer: $$(ls fuzz/seeds/$$fuzzer | wc -l) seeds, no crash"; \
+	done
+
+# Whole scripted games under valgrind's memcheck (part of `make test` too).
+valgrind: build
+	ctest --test-dir $(BUILD_DIR) --output-on-failure --no-tests=error -L valgrind

@@ -221,6 +221,11 @@ class Game:
                 name = f"words.{length}le"
                 shutil.copy(os.path.join(arguments.source_dir, "data", name), self.directory)
         environment = dict(PINNED_ENVIRONMENT, HOME=self.directory, TERM=term, LC_ALL=locale)
+        # The sanitizer build's settings (where reports go, their exit status)
+        # reach the game too.
+        for key in ("ASAN_OPTIONS", "UBSAN_OPTIONS", "LSAN_OPTIONS"):
+            if key in os.environ:
+                environment[key] = os.environ[key]
         redirect = f" < {stdin}" if stdin else ""
         script = (
             "cd \"$1\" || exit 1\n"

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <initializer_list>
 #include <sstream>
 #include <string_view>
 
@@ -229,6 +230,13 @@ bool ReadDictionary(const std::string& path, int32_t word_length, Dictionary& di
     dictionary.words.push_back(line);
   }
   return true;
+}
+
+bool AsksForMove(std::string_view message_line) {
+  for (std::string_view piece : {"Save, Delete", "error on response", "try again:"}) {
+    if (message_line.find(piece) != std::string_view::npos) return true;
+  }
+  return false;
 }
 
 bool IsOneMove(const std::string& word, const std::string& next) {

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "game/game_state.h"
@@ -35,6 +36,10 @@ enum class InvariantScope {
 // found broken first.
 std::string CheckInvariants(const GameState& game, const Dictionary& dictionary,
                             InvariantScope scope);
+
+// Whether the board's message line asks for a move: the first prompt of a
+// turn, or one asked again (time up, a no, a wrong letter, a wrong length).
+bool AsksForMove(std::string_view message_line);
 
 // Whether `next` follows from `word` by one move: one letter changed in place,
 // or all the letters rearranged into another word.

@@ -96,12 +96,7 @@ class RandomPlayer {
 
   // A prompt for a move, first or again: nothing of the turn has changed the
   // game yet, so everything between moves must hold.
-  bool AtMovePrompt() const {
-    if (game_.current_player == 0) return false;
-    const std::string message = ScreenRow(24);
-    return Contains(message, "Save, Delete") || Contains(message, "error on response") ||
-           Contains(message, "try again:");
-  }
+  bool AtMovePrompt() const { return game_.current_player > 0 && AsksForMove(ScreenRow(24)); }
   // The first prompt of a turn; when the move time is zero or less, the
   // first is the "Time's up" one, after a wait that returned no key.
   bool AtTurnStart() const {
