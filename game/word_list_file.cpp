@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -89,8 +90,8 @@ ReadOutcome ReadLines(int file, int32_t word_length, PoolEntry* entries, int32_t
     kept = 0;
     if (count >= capacity) return ReadOutcome::kTooManyLines;
     if (length < word_length || !IsLetters(word, word_length)) return ReadOutcome::kNotAWord;
-    if (count > 0 &&
-        std::memcmp(entries[count - 1].letters, word, static_cast<size_t>(word_length)) >= 0) {
+    const auto key_bytes = static_cast<size_t>(std::clamp(word_length, 0, kPoolEntryWidth));
+    if (count > 0 && std::memcmp(entries[count - 1].letters, word, key_bytes) >= 0) {
       return ReadOutcome::kOutOfOrder;  // a repeated word is refused as well
     }
     PoolEntry& entry = entries[count++];
