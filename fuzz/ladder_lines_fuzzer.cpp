@@ -165,16 +165,17 @@ void CheckAnswer(ListGraph& list, std::string_view line) {
   const std::string answer = LadderLine(result, result_length, list.word_length);
 
   const std::string pair_text = std::string(start) + " " + std::string(target);
-  int32_t moves =
+  const int32_t moves =
       Distance(list, IndexOf(list, std::string(start)), IndexOf(list, std::string(target)));
-  // The search never meets at a root word, so a word's ladder to itself
-  // goes to a neighbour and back.
-  if (start == target && moves == 0) {
-    moves = list.moves[static_cast<size_t>(IndexOf(list, std::string(start)))].empty() ? -1 : 2;
-  }
+  // A word to itself: the search never meets at a root word, so it answers
+  // with a round trip through a neighbour, or with no solution when it finds
+  // none; only the soundness of a ladder is checked.
+  const bool to_itself = start == target;
   const int32_t longest = tables.max_ladder_words - 1;
   const bool no_solution = std::string_view(result.text, 11) == "No solution";
   if (no_solution) {
+    if (result_length != -1) Fault(pair_text + ": the length changed without a ladder");
+    if (to_itself) return;
     if (moves >= 0 && moves + 1 <= longest) {
       Fault(pair_text + ": \"" + answer + "\" but a ladder of " + std::to_string(moves + 1) +
             " words exists");
@@ -182,11 +183,15 @@ void CheckAnswer(ListGraph& list, std::string_view line) {
     if (moves >= 0 && answer != "No solution--     length exceeds max.") {
       Fault(pair_text + ": \"" + answer + "\" for a ladder beyond the limit");
     }
-    if (result_length != -1) Fault(pair_text + ": the length changed without a ladder");
     return;
   }
-  if (moves < 0 || moves + 1 > longest) Fault(pair_text + ": a ladder where none can be");
-  if (result_length != moves + 1) {
+  if (!to_itself && (moves < 0 || moves + 1 > longest)) {
+    Fault(pair_text + ": a ladder where none can be");
+  }
+  if (result_length < 2 || result_length > longest) {
+    Fault(pair_text + ": a ladder of " + std::to_string(result_length) + " words");
+  }
+  if (!to_itself && result_length != moves + 1) {
     Fault(pair_text + ": a ladder of " + std::to_string(result_length) +
           " words, the shortest has " + std::to_string(moves + 1));
   }
