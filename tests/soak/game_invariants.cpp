@@ -1,6 +1,7 @@
 #include "tests/soak/game_invariants.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <fstream>
 #include <initializer_list>
 #include <sstream>
@@ -14,8 +15,24 @@ namespace {
 std::string Key(const char* letters, int32_t word_length) {
   return std::string(letters, static_cast<size_t>(word_length));
 }
-std::string_view View(const char* letters, int32_t word_length) {
-  return std::string_view(letters, static_cast<size_t>(word_length));
+// A word as a number that sorts as the word does (unsigned bytes, first
+// letter highest): the pool is compared with the dictionary at every key, and
+// numbers compare much faster than texts.
+using PackedWord = uint64_t;
+PackedWord Pack(std::string_view word) {
+  PackedWord packed = 0;
+  for (const char c : word) packed = packed << 8 | static_cast<unsigned char>(c);
+  return packed;
+}
+PackedWord Pack(const char* letters, int32_t word_length) {
+  return Pack(std::string_view(letters, static_cast<size_t>(word_length)));
+}
+std::string Unpack(PackedWord packed, int32_t word_length) {
+  std::string word(static_cast<size_t>(word_length), ' ');
+  for (int32_t k = word_length - 1; k >= 0; --k, packed >>= 8) {
+    word[static_cast<size_t>(k)] = static_cast<char>(packed & 0xFF);
+  }
+  return word;
 }
 
 struct Problem {
@@ -68,26 +85,28 @@ void CheckCapacities(const GameState& game, Problem& problem) {
 // The pool strictly ascending, and exactly the dictionary less the deleted
 // words (each deleted word taken out once).
 void CheckWordPool(const GameState& game, const Dictionary& dictionary,
-                   const std::vector<std::string_view>& pool, Problem& problem) {
+                   const std::vector<PackedWord>& pool, Problem& problem) {
+  const int32_t length = game.word_length;
   for (size_t k = 1; k < pool.size(); ++k) {
     if (!(pool[k - 1] < pool[k])) {
-      Report(problem, "word_list entries ", k, " and ", k + 1, " (", pool[k - 1], ", ", pool[k],
-             ") are not strictly ascending");
+      Report(problem, "word_list entries ", k, " and ", k + 1, " (", Unpack(pool[k - 1], length),
+             ", ", Unpack(pool[k], length), ") are not strictly ascending");
       return;
     }
   }
-  std::vector<std::string_view> deleted;
+  std::vector<PackedWord> deleted;
   for (int32_t k = 0; k < game.deleted_count; ++k) {
-    deleted.push_back(View(game.deleted_words[k].letters, game.word_length));
+    deleted.push_back(Pack(game.deleted_words[k].letters, length));
   }
   std::sort(deleted.begin(), deleted.end());
   const char* kNotLess = "word_list is not the dictionary less the deleted words: ";
   size_t in_pool = 0;
   size_t in_deleted = 0;
   for (const std::string& word : dictionary.words) {
-    if (in_pool < pool.size() && pool[in_pool] == word) {
+    const PackedWord packed = Pack(word);
+    if (in_pool < pool.size() && pool[in_pool] == packed) {
       ++in_pool;
-    } else if (in_deleted < deleted.size() && deleted[in_deleted] == word) {
+    } else if (in_deleted < deleted.size() && deleted[in_deleted] == packed) {
       ++in_deleted;
     } else {
       Report(problem, kNotLess, "'", word, "' is neither in the pool nor deleted");
@@ -95,24 +114,28 @@ void CheckWordPool(const GameState& game, const Dictionary& dictionary,
     }
   }
   if (in_pool < pool.size()) {
-    Report(problem, kNotLess, "the pool holds '", pool[in_pool], "'");
+    Report(problem, kNotLess, "the pool holds '", Unpack(pool[in_pool], length), "'");
   } else if (in_deleted < deleted.size()) {
-    Report(problem, kNotLess, "'", deleted[in_deleted], "' is deleted but in the pool too");
+    Report(problem, kNotLess, "'", Unpack(deleted[in_deleted], length),
+           "' is deleted but in the pool too");
   }
 }
 
-void CheckSavedAndDeleted(const GameState& game, const std::vector<std::string_view>& pool,
+void CheckSavedAndDeleted(const GameState& game, const std::vector<PackedWord>& pool,
                           Problem& problem) {
   const int32_t length = game.word_length;
+  std::vector<PackedWord> deleted;
+  for (int32_t k = 0; k < game.deleted_count; ++k) {
+    deleted.push_back(Pack(game.deleted_words[k].letters, length));
+  }
+  std::sort(deleted.begin(), deleted.end());
   for (int32_t k = 0; k < game.saved_count; ++k) {
     const std::string word = Key(game.saved_words[k].letters, length);
-    if (!std::binary_search(pool.begin(), pool.end(), word)) {
+    if (!std::binary_search(pool.begin(), pool.end(), Pack(word))) {
       Report(problem, "saved word '", word, "' is not in the word pool");
     }
-    for (int32_t d = 0; d < game.deleted_count; ++d) {
-      if (word == Key(game.deleted_words[d].letters, length)) {
-        Report(problem, "'", word, "' is both saved and deleted");
-      }
+    if (std::binary_search(deleted.begin(), deleted.end(), Pack(word))) {
+      Report(problem, "'", word, "' is both saved and deleted");
     }
   }
 }
@@ -167,7 +190,7 @@ void CheckLists(const GameState& game, Problem& problem) {
   }
 }
 
-void CheckLadder(const GameState& game, int32_t p, const std::vector<std::string_view>& pool,
+void CheckLadder(const GameState& game, int32_t p, const std::vector<PackedWord>& pool,
                  Problem& problem) {
   const PlayerRecord& player = game.players[p];
   const int32_t length = game.word_length;
@@ -189,7 +212,7 @@ void CheckLadder(const GameState& game, int32_t p, const std::vector<std::string
            ", not from the start word to the target");
   }
   for (size_t k = 0; k < words.size(); ++k) {
-    if (!std::binary_search(pool.begin(), pool.end(), words[k])) {
+    if (!std::binary_search(pool.begin(), pool.end(), Pack(words[k]))) {
       Report(problem, "player ", p, "'s ladder word '", words[k], "' is not in the word pool");
     }
     if (k > 0 && !IsOneMove(words[k - 1], words[k])) {
@@ -199,8 +222,7 @@ void CheckLadder(const GameState& game, int32_t p, const std::vector<std::string
   }
 }
 
-void CheckPlayers(const GameState& game, const std::vector<std::string_view>& pool,
-                  Problem& problem) {
+void CheckPlayers(const GameState& game, const std::vector<PackedWord>& pool, Problem& problem) {
   int32_t in_game = 0;
   for (int32_t p = 1; p <= game.player_count; ++p) in_game += game.players[p].in_game ? 1 : 0;
   if (game.players_left != in_game) {
@@ -260,10 +282,10 @@ std::string CheckInvariants(const GameState& game, const Dictionary& dictionary,
            dictionary.word_length);
   }
   if (problem.found) return problem.text.str();
-  std::vector<std::string_view> pool;
+  std::vector<PackedWord> pool;
   pool.reserve(static_cast<size_t>(game.word_count));
   for (int32_t k = 0; k < game.word_count; ++k) {
-    pool.push_back(View(game.word_list[k].letters, game.word_length));
+    pool.push_back(Pack(game.word_list[k].letters, game.word_length));
   }
   CheckWordPool(game, dictionary, pool, problem);
   if (!problem.found) CheckSavedAndDeleted(game, pool, problem);

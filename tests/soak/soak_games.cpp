@@ -213,7 +213,9 @@ class RandomPlayer {
   }
 
   // Long games are ended by resignations.
-  int32_t ResignAfterTurns() const { return 30 + 8 * game_.player_count; }
+  int32_t ResignAfterTurns() const {
+    return settings_.marathon ? 400 : 30 + 8 * game_.player_count;
+  }
 
   // The words of player p's current ladder (none when he has none).
   std::vector<std::string> LadderWords(int32_t p) const {
@@ -247,6 +249,7 @@ class RandomPlayer {
   char ChooseMove() {
     const int32_t me = game_.current_player;
     if (turns_ > ResignAfterTurns()) return EitherCase('r');
+    if (settings_.marathon && Chance(0.95)) return MarathonMove();
 
     std::vector<std::string> unsaved_mine;
     for (const std::string& word : LadderWords(me)) {
@@ -308,6 +311,23 @@ class RandomPlayer {
       return EitherCase("sdae"[Below(3)]);
     }
     return NonsenseKey();
+  }
+
+  // A Save or a Delete of a word on nobody's ladder.
+  char MarathonMove() {
+    std::vector<std::string> on_ladders;
+    for (int32_t p = 1; p <= game_.player_count; ++p) {
+      if (!game_.players[p].in_game) continue;
+      for (const std::string& word : LadderWords(p)) on_ladders.push_back(word);
+    }
+    for (int32_t tries = 0; tries < 20; ++tries) {
+      intended_word_ = PoolWord();
+      if (!Saved(intended_word_) &&
+          std::find(on_ladders.begin(), on_ladders.end(), intended_word_) == on_ladders.end()) {
+        break;
+      }
+    }
+    return EitherCase(Chance(0.5) ? 's' : 'd');
   }
 
   void TypeWord() {
@@ -395,7 +415,9 @@ const std::vector<std::string>& SoakMoments() {
                                                    "already deleted",
                                                    "error on response",
                                                    "Winning solution optimal",
-                                                   "Last shown solution is globally optimal"};
+                                                   "Last shown solution is globally optimal",
+                                                   "list is full",
+                                                   "No room for more"};
   return moments;
 }
 
@@ -432,6 +454,7 @@ SoakGame DrawSoakGame(uint64_t run_seed, int64_t index, const std::string* list_
     settings.list_directory = empty_directory;
   }
   settings.end_at_answer = 1 + below(60);
+  settings.marathon = below(20) == 0;
   return settings;
 }
 
@@ -444,6 +467,7 @@ std::string Describe(const SoakGame& settings) {
   } else {
     text << "untimed";
   }
+  if (settings.marathon) text << ", marathon";
   text << ", lists " << settings.list_directory << ", planned " << EndingName(settings.planned_end);
   if (settings.planned_end == PlannedEnd::kCtrlC ||
       settings.planned_end == PlannedEnd::kKeyboardFailure) {

@@ -32,6 +32,9 @@ struct SoakGame {
   PlannedEnd planned_end = PlannedEnd::kPlayedOut;
   int32_t end_at_answer = 0;     // for kCtrlC and kKeyboardFailure
   int32_t clock_hundredths = 0;  // the scripted clock at the start, from midnight
+  // Long games that fill the lists: Saves and Deletes of words off the
+  // ladders, no claims.
+  bool marathon = false;
 };
 
 // The settings of game `index` of a run: the same run seed and index always
