@@ -111,4 +111,5 @@ fuzz-replay:
 
 # Whole scripted games under valgrind's memcheck (part of `make test` too).
 valgrind: build
+	@sh tools/check-tools.sh valgrind
 	ctest --test-dir $(BUILD_DIR) --output-on-failure --no-tests=error -L valgrind
