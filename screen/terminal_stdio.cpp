@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <ctime>
 
+#include "screen/local_clock.h"
 #include "screen/terminal.h"
 
 namespace lockup {
@@ -50,16 +51,7 @@ int32_t ReadKeyNoWait(bool& failed) {
 }
 
 ClockReading ReadClock() {
-  timespec now{};
-  clock_gettime(CLOCK_REALTIME, &now);
-  std::tm local{};
-  localtime_r(&now.tv_sec, &local);
-  ClockReading reading{};
-  reading.hour = static_cast<int16_t>(local.tm_hour);
-  reading.minute = static_cast<int16_t>(local.tm_min);
-  reading.second = static_cast<int16_t>(local.tm_sec > 59 ? 59 : local.tm_sec);
-  reading.hundredths = static_cast<int16_t>(now.tv_nsec / 10000000L);
-  return reading;
+  return LocalClockReading();
 }
 
 void ShowScreenNow() {

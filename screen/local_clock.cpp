@@ -1,0 +1,22 @@
+#include "screen/local_clock.h"
+
+#include <time.h>
+
+#include <ctime>
+
+namespace lockup {
+
+ClockReading LocalClockReading() {
+  timespec now{};
+  clock_gettime(CLOCK_REALTIME, &now);
+  std::tm local{};
+  localtime_r(&now.tv_sec, &local);
+  ClockReading reading{};
+  reading.hour = static_cast<int16_t>(local.tm_hour);
+  reading.minute = static_cast<int16_t>(local.tm_min);
+  reading.second = static_cast<int16_t>(local.tm_sec > 59 ? 59 : local.tm_sec);  // leap second
+  reading.hundredths = static_cast<int16_t>(now.tv_nsec / 10000000L);
+  return reading;
+}
+
+}  // namespace lockup
