@@ -24,6 +24,10 @@ bool LadderHoldsWord(const LadderText& ladder, int32_t length, int32_t word_leng
 // over the word pool; the result replaces his ladder (its length only when
 // one is found).
 void SearchPlayerLadder(GameState& game, int32_t player);
+// The same search over any sorted list (the saved words for a win claim), the
+// result going where the caller says.
+void SearchFromStartWord(GameState& game, int32_t player, WordListView list, int32_t count,
+                         int32_t& result_length, LadderText& result_text);
 
 // A search is about to block: the message that says so, shown without a wait.
 void ShowSearchWaitMessage(GameState& game);

@@ -3,9 +3,9 @@
 #include <string_view>
 
 #include "game/board_messages.h"
+#include "game/player_ladders.h"
 #include "screen/program_stops.h"
 #include "screen/terminal.h"
-#include "solver/ladder_search.h"
 #include "words/random_numbers.h"
 
 namespace lockup {
@@ -93,16 +93,6 @@ Verdict Judge(const PlayerRecord& player) {
   return Verdict::kAccepted;
 }
 
-void Search(GameState& game, int32_t p) {
-  PlayerRecord& player = game.players[p];
-  const SearchTables& tables = game.search_tables;
-  game.search_pair[0] = game.start_word;
-  game.search_pair[1] = player.target_word;
-  LadderSearch(game.search_pair, game.word_length, ViewOf(game.word_list), game.word_count,
-               tables.frontier_table.get(), tables.next_table.get(), tables.frontier_capacity,
-               tables.max_ladder_words, player.ladder_length, player.ladder);
-}
-
 bool WantsStillWorkingLine(int32_t word_length, int32_t p) {
   return (word_length == 5 && p != 1) || (word_length == 4 && p >= 3);
 }
@@ -122,7 +112,7 @@ void PickPuzzles(GameState& game) {
     PlayerRecord& player = game.players[p];
     Verdict verdict = Verdict::kNewTarget;
     for (;;) {
-      Search(game, p);
+      SearchPlayerLadder(game, p);
       verdict = Judge(player);
       if (verdict != Verdict::kNewTarget) break;
       Redraw(dealer, player.target_word);

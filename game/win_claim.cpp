@@ -5,19 +5,14 @@
 #include "game/player_ladders.h"
 #include "game/settle_after_move.h"
 #include "screen/terminal.h"
-#include "solver/ladder_search.h"
 
 namespace lockup {
 
 TurnOutcome CheckWinClaim(GameState& game) {
   const int32_t claimant = game.current_player;
   PlayerRecord& record = game.players[claimant];
-  game.search_pair[0] = game.start_word;
-  game.search_pair[1] = record.target_word;
-  SearchTables& tables = game.search_tables;
-  LadderSearch(game.search_pair, game.word_length, ViewOf(game.saved_words), game.saved_count,
-               tables.frontier_table.get(), tables.next_table.get(), tables.frontier_capacity,
-               tables.max_ladder_words, game.claim_ladder_length, game.claim_ladder);
+  SearchFromStartWord(game, claimant, ViewOf(game.saved_words), game.saved_count,
+                      game.claim_ladder_length, game.claim_ladder);
 
   const std::string_view name = PlayerName(game, claimant);
   if (IsNoSolution(game.claim_ladder)) {
