@@ -16,8 +16,8 @@ std::string Key(const char* letters, int32_t word_length) {
   return std::string(letters, static_cast<size_t>(word_length));
 }
 // A word as a number that sorts as the word does (unsigned bytes, first
-// letter highest): the pool is compared with the dictionary at every key, and
-// numbers compare much faster than texts.
+// letter highest): the pool is compared with the dictionary at every answer,
+// and numbers compare much faster than texts.
 using PackedWord = uint64_t;
 PackedWord Pack(std::string_view word) {
   PackedWord packed = 0;
