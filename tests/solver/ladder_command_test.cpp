@@ -80,23 +80,9 @@ TEST(LadderCommand, RefusesABadPairOnTheCommandLine) {
 
 TEST(LadderCommand, EndsWithTheStopLineOfAnInternalLimit) {
   ScratchDirectory directory;
-  // abcde with all 125 one-letter changes and 26 of its anagrams: 151
-  // neighbours of one word.
+  // 151 neighbours of abcde.
+  std::vector<std::string> words = CrowdedAbcde(26);
   std::string list;
-  std::vector<std::string> words = {"abcde"};
-  for (int32_t k = 0; k < 5; ++k) {
-    for (char c = 'a'; c <= 'z'; ++c) {
-      std::string word = "abcde";
-      if (word[k] == c) continue;
-      word[k] = c;
-      words.push_back(word);
-    }
-  }
-  std::string arrangement = "abcde";
-  for (int32_t k = 0; k < 26; ++k) {
-    std::next_permutation(arrangement.begin(), arrangement.end());
-    words.push_back(arrangement);
-  }
   std::sort(words.begin(), words.end());
   for (const std::string& word : words) list += word + "\n";
   directory.WriteFile("five.txt", list);

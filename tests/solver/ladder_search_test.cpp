@@ -156,22 +156,7 @@ TEST(LadderSearch, ACaseOfTheVisitedBoundIsReached) {
 
 TEST(LadderSearch, AHeadWordWithOver150NeighboursStopsWithKdx07) {
   for (int32_t anagrams : {25, 26}) {
-    // abcde, all 125 one-letter changes, and some of its own anagrams.
-    std::vector<std::string> words = {"abcde"};
-    for (int32_t k = 0; k < 5; ++k) {
-      for (char c = 'a'; c <= 'z'; ++c) {
-        std::string word = "abcde";
-        if (word[k] == c) continue;
-        word[k] = c;
-        words.push_back(word);
-      }
-    }
-    std::string arrangement = "abcde";
-    for (int32_t k = 0; k < anagrams;) {
-      std::next_permutation(arrangement.begin(), arrangement.end());
-      words.push_back(arrangement);
-      ++k;
-    }
+    std::vector<std::string> words = CrowdedAbcde(anagrams);
     words.push_back("zzzzz");
     const TinyDictionary dictionary(5, words);
     if (anagrams == 25) {

@@ -32,6 +32,26 @@ struct TinyDictionary {
   int32_t Count() const { return static_cast<int32_t>(entries.size()); }
 };
 
+// abcde, all 125 of its one-letter changes and its first `anagrams`
+// arrangements: 125 + anagrams neighbours of abcde, unsorted.
+inline std::vector<std::string> CrowdedAbcde(int32_t anagrams) {
+  std::vector<std::string> words = {"abcde"};
+  for (size_t k = 0; k < 5; ++k) {
+    for (char c = 'a'; c <= 'z'; ++c) {
+      std::string word = "abcde";
+      if (word[k] == c) continue;
+      word[k] = c;
+      words.push_back(word);
+    }
+  }
+  std::string arrangement = "abcde";
+  for (int32_t k = 0; k < anagrams; ++k) {
+    std::next_permutation(arrangement.begin(), arrangement.end());
+    words.push_back(arrangement);
+  }
+  return words;
+}
+
 inline WordField Field(std::string_view letters) {
   WordField word = BlankWord();
   std::memcpy(word.letters, letters.data(), std::min(letters.size(), sizeof word.letters));
