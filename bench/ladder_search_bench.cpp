@@ -25,21 +25,27 @@ void ReportSpread(benchmark::State& state, std::vector<double>& microseconds) {
   state.counters["max_us"] = microseconds.back();
 }
 
+// Searches the next pair (round the list) and notes how long it took.
+void TimeNextPair(ShippedList& list, const std::vector<std::pair<WordField, WordField>>& pairs,
+                  size_t& next, std::vector<double>& microseconds) {
+  const auto& [start, target] = pairs[next];
+  next = (next + 1) % pairs.size();
+  LadderText result;
+  int32_t result_length = 0;
+  const auto begin = std::chrono::steady_clock::now();
+  SearchPair(list, start, target, result_length, result);
+  const auto end = std::chrono::steady_clock::now();
+  benchmark::DoNotOptimize(result);
+  microseconds.push_back(std::chrono::duration<double, std::micro>(end - begin).count());
+}
+
 void RunPairs(benchmark::State& state, ShippedList& list,
               const std::vector<std::pair<WordField, WordField>>& pairs, bool literal) {
   UseLiteralSearch(literal);
   std::vector<double> microseconds;
   size_t next = 0;
   for (auto _ : state) {
-    const auto& [start, target] = pairs[next];
-    next = (next + 1) % pairs.size();
-    LadderText result;
-    int32_t result_length = 0;
-    const auto begin = std::chrono::steady_clock::now();
-    SearchPair(list, start, target, result_length, result);
-    const auto end = std::chrono::steady_clock::now();
-    benchmark::DoNotOptimize(result);
-    microseconds.push_back(std::chrono::duration<double, std::micro>(end - begin).count());
+    TimeNextPair(list, pairs, next, microseconds);
   }
   UseLiteralSearch(false);
   ReportSpread(state, microseconds);
@@ -96,15 +102,7 @@ void BM_LadderSearchAfterDeletion(benchmark::State& state) {
     const int32_t position = pick(random);
     const WordField deleted = WordAt(list, position - 1);
     RemoveWord(list.words, list.count, position);
-    const auto& [start, target] = pairs[next];
-    next = (next + 1) % pairs.size();
-    LadderText result;
-    int32_t result_length = 0;
-    const auto begin = std::chrono::steady_clock::now();
-    SearchPair(list, start, target, result_length, result);
-    const auto end = std::chrono::steady_clock::now();
-    benchmark::DoNotOptimize(result);
-    microseconds.push_back(std::chrono::duration<double, std::micro>(end - begin).count());
+    TimeNextPair(list, pairs, next, microseconds);
     InsertWord(list.words, list.count, position, deleted);
   }
   ReportSpread(state, microseconds);
