@@ -85,10 +85,10 @@ void Bell();
 void ShowScreenNow();
 
 // A waiting character code (1 to 127), or 0 when none is waiting; never waits
-// and never echoes. Enter comes as 13 and Backspace as 8. Keys that are not
-// ASCII characters (cursor and function keys, letters of other scripts, mouse
-// and resize events) are not reported at all. `failed` is set when the
-// keyboard could not be read.
+// and never echoes. Enter comes as 13 and Backspace as 8, a character beyond
+// ASCII (a letter of another script) as '?'. Keys that are not characters
+// (cursor and function keys, mouse and resize events) are not reported at
+// all. `failed` is set when the keyboard could not be read.
 int32_t ReadKeyNoWait(bool& failed);
 
 // Local time of day to 1/100 s.

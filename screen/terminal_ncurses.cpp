@@ -44,6 +44,7 @@ constexpr int32_t kKeyboardReadFailed = 4;
 constexpr int32_t kCtrlC = 3;
 constexpr int32_t kEnter = 13;
 constexpr int32_t kBackspace = 8;
+constexpr int32_t kOtherCharacter = '?';
 
 enum class Stage {
   kNotStarted,  // no text mode asked for yet
@@ -278,6 +279,9 @@ int32_t GameKeyCode(int result, wint_t key) {
   if (key == L'\n') return kEnter;
   if (key == 0x7F) return kBackspace;
   if (key >= 1 && key < 0x80) return static_cast<int32_t>(key);
+  // A letter of another script is still a key struck: it answers a question
+  // or fills a letter of a word as a character no word holds.
+  if (key >= 0x80 && key <= 0x10FFFF) return kOtherCharacter;
   return 0;
 }
 

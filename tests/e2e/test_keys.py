@@ -1,5 +1,6 @@
 """Keys in a real terminal: keys that are not characters are not keys, Enter
-is one, and a typed name can be edited with Backspace."""
+is one, a letter of another script is one, and a typed name can be edited with
+Backspace."""
 
 import os
 import sys
@@ -36,5 +37,16 @@ def test_names_are_edited_as_typed(arguments):
         check(game.wait_exit() == 130, "Ctrl-C did not stop the game", game)
 
 
+def test_a_letter_of_another_script_is_a_wrong_move_key(arguments):
+    with Game(arguments) as game:
+        drive(game, until="Save, Delete, Win, sAve-to-win", players=("Ann", "Bob"))
+        game.type("\u00e9")
+        screen = game.wait_for("but error on response. Do S, D, W, A, E, or R.")
+        check("Sorry, " in screen.row(24), f"row 24 is {screen.row(24)!r}", game)
+        game.key("C-c")
+        check(game.wait_exit() == 130, "Ctrl-C did not stop the game", game)
+
+
 if __name__ == "__main__":
-    run([test_only_character_keys_leave_a_page, test_names_are_edited_as_typed])
+    run([test_only_character_keys_leave_a_page, test_names_are_edited_as_typed,
+         test_a_letter_of_another_script_is_a_wrong_move_key])
