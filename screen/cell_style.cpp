@@ -74,23 +74,33 @@ char32_t GlyphOfCell(char32_t character, bool utf8) {
 
 std::string ShownScreenText(const ScreenGrid& grid, bool utf8) {
   std::string text;
-  size_t kept = 0;  // text up to the last row that is not empty
+  size_t kept = 0;  // text up to the last row that stays
+  bool last_row_empty = true;
   char bytes[4];
-  for (const auto& row : grid.cells) {
+  for (int32_t row = 1; row <= kScreenRows; ++row) {
     std::string line;
     size_t line_end = 0;
-    for (const auto& cell : row) {
+    for (const auto& cell : grid.cells[row - 1]) {
       const char32_t glyph = GlyphOfCell(cell.character, utf8);
       line.append(bytes, static_cast<size_t>(EncodeCharacter(glyph, bytes)));
       if (glyph != U' ') line_end = line.size();
     }
     line.erase(line_end);
-    // One blank row stands for a run of them, so the text fits above the
-    // prompt that follows it.
-    if (line.empty() && (text.empty() || text.size() != kept)) continue;
+    if (line.empty()) {
+      // One blank row stands for a run of them, so the text fits above the
+      // prompt that follows it.
+      if (text.empty() || last_row_empty) continue;
+      last_row_empty = true;
+      text += '\n';
+      // Rows above the cursor were written: a blank console line written last
+      // (after the not-found text) stays.
+      if (row < grid.cursor_row) kept = text.size();
+      continue;
+    }
     text += line;
     text += '\n';
-    if (!line.empty()) kept = text.size();
+    kept = text.size();
+    last_row_empty = false;
   }
   text.erase(kept);
   return text;

@@ -56,7 +56,8 @@ char32_t GlyphOfCell(char32_t character, bool utf8);
 
 // The screen's text as it was shown, for printing after full-screen mode is
 // left: rows without trailing blanks, every row ending in a line feed; empty
-// rows at the top and bottom are dropped and a run of them inside becomes one.
+// rows at the top are dropped, and so are those at the bottom unless a console
+// line left the cursor below them; a run of them inside becomes one.
 std::string ShownScreenText(const ScreenGrid& grid, bool utf8);
 
 }  // namespace lockup

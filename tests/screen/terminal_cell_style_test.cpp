@@ -124,5 +124,15 @@ TEST_F(Glyphs, ShownScreenTextIsWhatStaysReadable) {
   EXPECT_EQ(ShownScreenText(ScreenGrid{}, true), "");
 }
 
+// The not-found text ends with a blank console line; it stays after the end.
+TEST_F(Glyphs, ShownScreenTextKeepsABlankConsoleLineWrittenLast) {
+  ScreenGrid grid;
+  MoveGridCursor(grid, kScreenRows, 1);
+  for (const char* line : {"", "", "", "Word lists not found.", "", "then restart program.", ""}) {
+    WriteGridLine(grid, line);
+  }
+  EXPECT_EQ(ShownScreenText(grid, true), "Word lists not found.\n\nthen restart program.\n\n");
+}
+
 }  // namespace
 }  // namespace lockup
