@@ -3,25 +3,27 @@
 
 #include <cstdint>
 
+#include "game/letter_keys.h"
+
 namespace lockup {
 
 inline bool IsSaveMove(char letter) {
-  return letter == 'S' || letter == 's';
+  return IsLetterKey(letter, 'S');
 }
 inline bool IsDeleteMove(char letter) {
-  return letter == 'D' || letter == 'd';
+  return IsLetterKey(letter, 'D');
 }
 inline bool IsWinMove(char letter) {
-  return letter == 'W' || letter == 'w';
+  return IsLetterKey(letter, 'W');
 }
 inline bool IsSaveToWinMove(char letter) {
-  return letter == 'A' || letter == 'a';
+  return IsLetterKey(letter, 'A');
 }
 inline bool IsDeleteToDrawMove(char letter) {
-  return letter == 'E' || letter == 'e';
+  return IsLetterKey(letter, 'E');
 }
 inline bool IsResignMove(char letter) {
-  return letter == 'R' || letter == 'r';
+  return IsLetterKey(letter, 'R');
 }
 
 // The moves that take a word.

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string_view>
 
+#include "game/letter_keys.h"
 #include "game/player_names.h"
 #include "game/typed_numbers.h"
 #include "screen/clock_and_keys.h"
@@ -76,11 +77,11 @@ void AskDisplayKind(GameState& game) {
   for (;;) {
     WriteLine(kDisplayQuestion);
     const char key = KeyAnswer();
-    if (key == 'C' || key == 'c') {
+    if (IsLetterKey(key, 'C')) {
       game.true_colour = true;
       return;
     }
-    if (key == 'B' || key == 'b') {
+    if (IsLetterKey(key, 'B')) {
       game.true_colour = false;
       return;
     }
@@ -186,11 +187,11 @@ void AskTimeLimits(GameState& game) {
   for (;;) {
     WriteLine(kTimeLimitQuestion);
     const char key = KeyAnswer();
-    if (key == 'N' || key == 'n') {
+    if (IsLetterKey(key, 'N')) {
       game.time_limit_on = false;
       return;
     }
-    if (key == 'Y' || key == 'y') break;
+    if (IsLetterKey(key, 'Y')) break;
     WriteLine(kSorry);
   }
   game.time_limit_on = true;

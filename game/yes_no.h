@@ -2,14 +2,15 @@
 #pragma once
 
 #include "game/game_state.h"
+#include "game/letter_keys.h"
 
 namespace lockup {
 
 inline bool IsYes(char key) {
-  return key == 'Y' || key == 'y';
+  return IsLetterKey(key, 'Y');
 }
 inline bool IsNo(char key) {
-  return key == 'N' || key == 'n';
+  return IsLetterKey(key, 'N');
 }
 
 // Shows the message in place and waits for a key, again and again until the
