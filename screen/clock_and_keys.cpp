@@ -13,8 +13,6 @@ namespace {
 constexpr float kSecondsPerDay = 86400.0f;
 // More than a day: the first pass of a countdown always shows the time.
 constexpr float kNothingShownYet = 86401.0f;
-constexpr int32_t kKeyboardReadFailed = 4;
-constexpr int32_t kCtrlC = 3;
 constexpr int32_t kTimeFieldCharacters = 6;
 
 float SecondsNow() {
@@ -68,7 +66,7 @@ void PollKey(bool& key_struck, char& key) {
   }
   key_struck = true;
   key = static_cast<char>(code);
-  if (code == kCtrlC) StopProgram("^C", kExitCtrlC);
+  if (code == kCtrlCKey) StopCtrlC();
 }
 
 void Countdown(float limit_seconds, bool show_remaining, bool poll_keys, bool& key_struck,

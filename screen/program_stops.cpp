@@ -6,6 +6,10 @@
 
 namespace lockup {
 
+void StopCtrlC() {
+  StopProgram("^C", kExitCtrlC);
+}
+
 void StopTerminated() {
   StopProgram("Stop - Program terminated.", kExitError);
 }

@@ -40,8 +40,6 @@ constexpr int kEscapeDelayMilliseconds = 25;
 // The longest a pause or a line read waits before looking at the signals.
 constexpr int kPauseMilliseconds = 5;
 constexpr int kLineWaitMilliseconds = 20;
-constexpr int32_t kKeyboardReadFailed = 4;
-constexpr int32_t kCtrlC = 3;
 constexpr int32_t kEnter = 13;
 constexpr int32_t kBackspace = 8;
 constexpr int32_t kOtherCharacter = '?';
@@ -425,7 +423,7 @@ int32_t ReadLine(char* buffer, int32_t capacity) {
       continue;
     }
     const int32_t code = GameKeyCode(result, key);
-    if (code == kCtrlC) StopProgram("^C", kExitCtrlC);
+    if (code == kCtrlCKey) StopCtrlC();
     if (code == kEnter) break;
     if (code == kBackspace) {
       EraseTypedCharacter(line);

@@ -14,7 +14,6 @@ namespace {
 constexpr int64_t kHundredthsPerDay = 24LL * 60 * 60 * 100;
 // A wait with nothing left in the script gives up after this much virtual time.
 constexpr int64_t kIdleLimitHundredths = 4LL * 60 * 60 * 100;
-constexpr int32_t kKeyboardReadFailed = 4;
 
 struct ScriptedKey {
   int64_t available_at;  // virtual hundredths since reset
@@ -193,7 +192,7 @@ int32_t ReadLine(char* buffer, int32_t capacity) {
     if (key.available_at > terminal.elapsed) terminal.elapsed = key.available_at;
     terminal.idle_since = terminal.elapsed;
     if (key.code < 0) StopInternalError(kKeyboardReadFailed);
-    if (key.code == 3) StopProgram("^C", kExitCtrlC);
+    if (key.code == kCtrlCKey) StopCtrlC();
     if (key.code == '\n' || key.code == '\r') break;
     // Editing as on the real terminal: Backspace takes back a character,
     // other control keys are not part of the line.
