@@ -18,6 +18,7 @@
 namespace lockup {
 namespace {
 
+using testing::CatGame;
 using testing::CurrentLadder;
 using testing::DeletedWords;
 using testing::DeleteListWords;
@@ -28,15 +29,8 @@ using testing::PlayerSetup;
 using testing::SetLadder;
 using testing::WordPool;
 
-// cot is the only way from cat to cog, dog and dot; cab and hat are one move
-// from cat; zap lies on no ladder.
-std::unique_ptr<GameState> Start(std::initializer_list<PlayerSetup> players) {
-  return GameReadyForTurns(3, {"cab", "cat", "cog", "cot", "dog", "dot", "hat", "zap"}, "cat",
-                           players);
-}
-
 TEST(Deletion, OfAWordOnNoLadderShowsTheWaitButSearchesNothing) {
-  auto game = Start({{"Ann", "dog"}, {"Bob", "hat"}, {"Cid", "dot"}, {"Dan", "cab"}});
+  auto game = CatGame({{"Ann", "dog"}, {"Bob", "hat"}, {"Cid", "dot"}, {"Dan", "cab"}});
   // Not real ladders: any search would replace them. Dan's holds the word,
   // but he resigned: players out of the game are not examined.
   SetLadder(*game, 2, {"cat", "cab", "hat"});
@@ -66,7 +60,7 @@ TEST(Deletion, OfAWordOnNoLadderShowsTheWaitButSearchesNothing) {
 }
 
 TEST(Deletion, ThatCutsOffOnlyTheMoverTellsHimAndPlayGoesOn) {
-  auto game = Start({{"Ann", "dog"}, {"Bob", "hat"}, {"Cid", "cab"}});
+  auto game = CatGame({{"Ann", "dog"}, {"Bob", "hat"}, {"Cid", "cab"}});
   ScriptKeys("dcotyx");
   EXPECT_EQ(PlayTurn(*game), TurnOutcome::kTurnPasses);
   EXPECT_TRUE(LogShowsInOrder(
@@ -96,7 +90,7 @@ TEST(Deletion, ASearchFindsTheNextLadderWhenOneIsLeft) {
 }
 
 TEST(Deletion, ThatLeavesOneOtherPlayerMakesHimTheWinnerWithoutNotices) {
-  auto game = Start({{"Ann", "dog"}, {"Bob", "hat"}, {"Cid", "dot"}});
+  auto game = CatGame({{"Ann", "dog"}, {"Bob", "hat"}, {"Cid", "dot"}});
   ScriptKeys("dcotyx");
   EXPECT_EQ(PlayTurn(*game), TurnOutcome::kWonBySurvival);
   EXPECT_TRUE(LogShowsInOrder({"Just a moment, please...",
@@ -109,7 +103,7 @@ TEST(Deletion, ThatLeavesOneOtherPlayerMakesHimTheWinnerWithoutNotices) {
 
 TEST(Deletion, CutOffNoticesComeInPlayerOrder) {
   auto game =
-      Start({{"Ann", "dog"}, {"Bob", "dot"}, {"Cid", "hat"}, {"Dan", "cab"}, {"Eve", "cog"}});
+      CatGame({{"Ann", "dog"}, {"Bob", "dot"}, {"Cid", "hat"}, {"Dan", "cab"}, {"Eve", "cog"}});
   game->current_player = 4;
   ScriptKeys("dcotyxxx");
   EXPECT_EQ(PlayTurn(*game), TurnOutcome::kTurnPasses);
@@ -153,7 +147,8 @@ struct Snapshot {
 TEST(Deletion, ThatWouldCutOffEverybodyIsRefusedAndUndone) {
   // Two players, and a one-player game whose only player would be cut off.
   for (int32_t players : {2, 1}) {
-    auto game = players == 2 ? Start({{"Ann", "dog"}, {"Cid", "dot"}}) : Start({{"Ann", "dog"}});
+    auto game =
+        players == 2 ? CatGame({{"Ann", "dog"}, {"Cid", "dot"}}) : CatGame({{"Ann", "dog"}});
     // An earlier deletion, so that the list of deleted words is not empty.
     game->deleted_words[game->deleted_count++] = testing::Word("zap");
     --game->word_count;  // zap is the last word of the pool

@@ -14,17 +14,16 @@
 namespace lockup {
 namespace {
 
+using testing::CatGame;
 using testing::DeletedWords;
 using testing::DeleteListWords;
-using testing::GameReadyForTurns;
 using testing::LogShowsInOrder;
 using testing::WordPool;
 
 // cot is the only way from cat to dog and dot; cab and hat are one move from
 // cat; zap lies on no ladder.
 std::unique_ptr<GameState> Start(std::string_view ann_target, std::string_view cid_target) {
-  return GameReadyForTurns(3, {"cab", "cat", "cog", "cot", "dog", "dot", "hat", "zap"}, "cat",
-                           {{"Ann", ann_target}, {"Cid", cid_target}});
+  return CatGame({{"Ann", ann_target}, {"Cid", cid_target}});
 }
 
 TEST(DrawClaim, ThatCutsOffBothDrawsTheGame) {

@@ -15,6 +15,7 @@
 namespace lockup {
 namespace {
 
+using testing::CatGame;
 using testing::GameReadyForTurns;
 using testing::LogShowsInOrder;
 using testing::PlayerSetup;
@@ -89,17 +90,7 @@ TEST(GameEndings, EveryGameRunsToGameOver) {
   };
   for (const Ending& ending : endings) {
     SCOPED_TRACE(ending.name);
-    std::unique_ptr<GameState> game;
-    if (ending.players.size() == 1) {
-      game = GameReadyForTurns(3, {"cab", "cat", "cog", "cot", "dog", "dot", "hat", "zap"}, "cat",
-                               {ending.players[0]});
-    } else if (ending.players.size() == 2) {
-      game = GameReadyForTurns(3, {"cab", "cat", "cog", "cot", "dog", "dot", "hat", "zap"}, "cat",
-                               {ending.players[0], ending.players[1]});
-    } else {
-      game = GameReadyForTurns(3, {"cab", "cat", "cog", "cot", "dog", "dot", "hat", "zap"}, "cat",
-                               {ending.players[0], ending.players[1], ending.players[2]});
-    }
+    std::unique_ptr<GameState> game = CatGame(ending.players);
     ScriptKeys(ending.keys);
     const TurnOutcome outcome = PlayTurns(*game);
     EXPECT_EQ(outcome, ending.outcome);
@@ -112,8 +103,7 @@ TEST(GameEndings, EveryGameRunsToGameOver) {
 
 TEST(GameEndings, MessagesKeepTheirTrailingBlanks) {
   std::vector<std::string> messages;
-  auto game = GameReadyForTurns(3, {"cab", "cat", "cog", "cot", "dog", "dot", "hat", "zap"}, "cat",
-                                {{"Ann", "hat"}, {"Cid", "dot"}, {"Eve", "dog"}});
+  auto game = CatGame({{"Ann", "hat"}, {"Cid", "dot"}, {"Eve", "dog"}});
   RecordMessagesAtKeyReads(*game, messages);
   // Ann and Eve save; Cid's claim fails; Ann's draw claim then fails with
   // both left, and the ladders shown in it count as shown in the global listing.

@@ -16,9 +16,9 @@
 namespace lockup {
 namespace {
 
+using testing::CatGame;
 using testing::DeletedWords;
 using testing::DeleteListWords;
-using testing::GameReadyForTurns;
 using testing::LogHas;
 using testing::LogShowsInOrder;
 using testing::SavedWords;
@@ -28,10 +28,7 @@ using testing::WordPool;
 
 class MoveChecks : public ::testing::Test {
  protected:
-  void SetUp() override {
-    game = GameReadyForTurns(3, {"cab", "cat", "cog", "cot", "dog", "dot", "hat", "zap"}, "cat",
-                             {{"Ann", "dog"}, {"Bob", "hat"}, {"Cid", "dot"}});
-  }
+  void SetUp() override { game = CatGame({{"Ann", "dog"}, {"Bob", "hat"}, {"Cid", "dot"}}); }
 
   // Plays the current player's turn on these keys; the turn must pass.
   void Turn(std::string_view keys) {

@@ -15,7 +15,7 @@
 namespace lockup {
 namespace {
 
-using testing::GameReadyForTurns;
+using testing::CatGame;
 using testing::LogHas;
 using testing::LogShowsInOrder;
 using testing::PlayerSetup;
@@ -23,10 +23,7 @@ using testing::SaveListWords;
 
 class MoveEntry : public ::testing::Test {
  protected:
-  void Start(std::initializer_list<PlayerSetup> players) {
-    game = GameReadyForTurns(3, {"cab", "cat", "cog", "cot", "dog", "dot", "hat", "zap"}, "cat",
-                             players);
-  }
+  void Start(std::initializer_list<PlayerSetup> players) { game = CatGame(players); }
   void StartThree() { Start({{"Ann", "dog"}, {"Bob", "hat"}, {"Cid", "dot"}}); }
   void StartTwo() { Start({{"Ann", "dog"}, {"Bob", "hat"}}); }
 

@@ -15,7 +15,7 @@
 namespace lockup {
 namespace {
 
-using testing::GameReadyForTurns;
+using testing::CatGame;
 using testing::LadderWords;
 using testing::LogHas;
 using testing::LogShowsInOrder;
@@ -23,15 +23,10 @@ using testing::PlayerSetup;
 using testing::SavedWords;
 using testing::SaveListWords;
 
-std::unique_ptr<GameState> Start(std::initializer_list<PlayerSetup> players) {
-  return GameReadyForTurns(3, {"cab", "cat", "cog", "cot", "dog", "dot", "hat", "zap"}, "cat",
-                           players);
-}
-
 TEST(WinClaim, StandsThroughWordsOtherPlayersSavedAndTheirTargets) {
   // Bob saves cot; Ann's ladder cat cot cog dog then runs through Bob's save
   // and Bob's target.
-  auto game = Start({{"Bob", "cog"}, {"Ann", "dog"}});
+  auto game = CatGame({{"Bob", "cog"}, {"Ann", "dog"}});
   ScriptKeys("scoty");
   ScriptKeys("wy");
   ScriptKeys("xx");
@@ -50,7 +45,7 @@ TEST(WinClaim, StandsThroughWordsOtherPlayersSavedAndTheirTargets) {
 }
 
 TEST(WinClaim, AFailedClaimPutsTheClaimantOutAndTheTurnPasses) {
-  auto game = Start({{"Ann", "dog"}, {"Bob", "hat"}, {"Cid", "dot"}});
+  auto game = CatGame({{"Ann", "dog"}, {"Bob", "hat"}, {"Cid", "dot"}});
   ScriptKeys("Wyx");
   EXPECT_EQ(PlayTurn(*game), TurnOutcome::kTurnPasses);
   EXPECT_TRUE(LogHas("Ann, sorry; no solution yet; you are out.  (Strike any key...)"));
@@ -63,7 +58,7 @@ TEST(WinClaim, AFailedClaimPutsTheClaimantOutAndTheTurnPasses) {
 }
 
 TEST(WinClaim, AFailedSaveToWinKeepsTheWordSavedAndWithTwoLeftTheOtherWins) {
-  auto game = Start({{"Ann", "dog"}, {"Bob", "hat"}});
+  auto game = CatGame({{"Ann", "dog"}, {"Bob", "hat"}});
   ScriptKeys("acotyxx");
   EXPECT_EQ(PlayTurn(*game), TurnOutcome::kWonBySurvival);
   EXPECT_TRUE(LogShowsInOrder({"Ann, sorry; no solution yet; you are out.  (Strike any key...)",

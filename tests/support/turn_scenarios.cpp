@@ -24,7 +24,7 @@ std::string JoinedWords(const WordField* list, int32_t count, int32_t word_lengt
 std::unique_ptr<GameState> GameReadyForTurns(int32_t word_length,
                                              std::initializer_list<std::string_view> dictionary,
                                              std::string_view start_word,
-                                             std::initializer_list<PlayerSetup> players) {
+                                             const std::vector<PlayerSetup>& players) {
   ResetScriptedTerminal();
   auto game = std::make_unique<GameState>();
   SetDictionary(*game, word_length, dictionary);
@@ -49,6 +49,11 @@ std::unique_ptr<GameState> GameReadyForTurns(int32_t word_length,
   game->players_left = game->player_count;
   game->current_player = 1;
   return game;
+}
+
+std::unique_ptr<GameState> CatGame(const std::vector<PlayerSetup>& players) {
+  return GameReadyForTurns(3, {"cab", "cat", "cog", "cot", "dog", "dot", "hat", "zap"}, "cat",
+                           players);
 }
 
 void SetLadder(GameState& game, int32_t player, std::initializer_list<std::string_view> words) {

@@ -28,7 +28,12 @@ struct PlayerSetup {
 std::unique_ptr<GameState> GameReadyForTurns(int32_t word_length,
                                              std::initializer_list<std::string_view> dictionary,
                                              std::string_view start_word,
-                                             std::initializer_list<PlayerSetup> players);
+                                             const std::vector<PlayerSetup>& players);
+
+// The small game most turn tests play, three letters from cat: cot is the only
+// way from cat to cog, dog and dot; cab and hat are one move from cat; zap lies
+// on no ladder.
+std::unique_ptr<GameState> CatGame(const std::vector<PlayerSetup>& players);
 
 // The player's current ladder, replaced by the words given.
 void SetLadder(GameState& game, int32_t player, std::initializer_list<std::string_view> words);
