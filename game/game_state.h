@@ -9,6 +9,7 @@
 #include <cstdint>
 
 #include "solver/search_tables.h"
+#include "words/random_numbers.h"
 #include "words/word_types.h"
 
 namespace lockup {
@@ -97,6 +98,7 @@ struct GameState {
   bool key_struck = false;
 
   SearchTables search_tables;  // created after the word length answer
+  RandomSource random;         // every draw of the game: the order of play, the puzzles
 };
 
 }  // namespace lockup

@@ -61,17 +61,17 @@ void CopyEntry(const GameState& game, int32_t position, WordField& word) {
 
 void Redraw(Dealer& dealer, WordField& word) {
   if (++dealer.redraws > kMaxRedraws) StopUnusableList(dealer.game.word_length);
-  CopyEntry(dealer.game, RandomInt(dealer.game.word_count), word);
+  CopyEntry(dealer.game, RandomInt(dealer.game.random, dealer.game.word_count), word);
 }
 
 // The start word (i = 0) and every target, each after reading the clock.
 void DrawFirstWords(GameState& game) {
   for (int32_t i = 0; i <= game.player_count; ++i) {
     const ClockReading now = ReadClock();
-    if (i == 0) SeedRandom(now.hundredths);
-    DiscardRandom(now.minute * now.second);
+    if (i == 0) SeedRandom(game.random, now.hundredths);
+    DiscardRandom(game.random, now.minute * now.second);
     WordField& word = i == 0 ? game.start_word : game.players[i].target_word;
-    CopyEntry(game, RandomInt(game.word_count), word);
+    CopyEntry(game, RandomInt(game.random, game.word_count), word);
   }
 }
 

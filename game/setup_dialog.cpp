@@ -124,15 +124,15 @@ void ReadNames(GameState& game) {
 // to move is the one who typed name order[i].
 void DrawOrderOfPlay(GameState& game) {
   const ClockReading now = ReadClock();
-  SeedRandom(now.hundredths);
-  DiscardRandom(now.second);
+  SeedRandom(game.random, now.hundredths);
+  DiscardRandom(game.random, now.second);
 
   const int32_t count = game.player_count;
   int32_t order[kMaxPlayers + 1] = {};
   for (int32_t i = 1; i <= count; ++i) {
     bool taken = true;
     while (taken) {
-      order[i] = RandomInt(count);
+      order[i] = RandomInt(game.random, count);
       taken = false;
       for (int32_t j = 1; j < i; ++j) taken = taken || order[j] == order[i];
     }

@@ -1,37 +1,31 @@
 #include "words/random_numbers.h"
 
 #include <cmath>
-#include <random>
 
 namespace lockup {
 
 namespace {
 
-std::mt19937& Generator() {
-  static std::mt19937 generator;
-  return generator;
-}
-
 // A uniform real in [0, 1). Single precision can round a draw up to 1.0,
 // so the result is kept below 1.
-float UniformReal() {
-  const float r = std::generate_canonical<float, 24>(Generator());
+float UniformReal(RandomSource& source) {
+  const float r = std::generate_canonical<float, 24>(source.generator);
   return r < 1.0f ? r : std::nextafter(1.0f, 0.0f);
 }
 
 }  // namespace
 
-void SeedRandom(int32_t seed) {
-  Generator().seed(static_cast<std::mt19937::result_type>(seed));
+void SeedRandom(RandomSource& source, int32_t seed) {
+  source.generator.seed(static_cast<std::mt19937::result_type>(seed));
 }
 
-void DiscardRandom(int32_t count) {
-  for (int32_t k = 0; k < count; ++k) UniformReal();
+void DiscardRandom(RandomSource& source, int32_t count) {
+  for (int32_t k = 0; k < count; ++k) UniformReal(source);
 }
 
-int32_t RandomInt(int32_t n) {
+int32_t RandomInt(RandomSource& source, int32_t n) {
   // Every call draws, n = 1 too, so the sequence after it does not depend on n.
-  const float scaled = static_cast<float>(n) * UniformReal();
+  const float scaled = static_cast<float>(n) * UniformReal(source);
   if (n <= 1) return 1;
   // n * r is rounded to a float, which can reach n (and, for large n, would
   // not even fit an int32_t).

@@ -1,15 +1,22 @@
 // The game's uniform random numbers: seeded with a small integer from the
-// clock, advanced by drawing and discarding values.
+// clock, advanced by drawing and discarding values. The generator belongs to
+// whoever draws (the game keeps one in its state), so a deal can be replayed
+// from its seed and two generators never disturb each other.
 #pragma once
 
 #include <cstdint>
+#include <random>
 
 namespace lockup {
 
-void SeedRandom(int32_t seed);
+struct RandomSource {
+  std::mt19937 generator;
+};
+
+void SeedRandom(RandomSource& source, int32_t seed);
 // Draws and discards `count` values (none when count <= 0).
-void DiscardRandom(int32_t count);
+void DiscardRandom(RandomSource& source, int32_t count);
 // A uniform integer from 1 to n (n >= 1), never outside that range.
-int32_t RandomInt(int32_t n);
+int32_t RandomInt(RandomSource& source, int32_t n);
 
 }  // namespace lockup

@@ -54,13 +54,14 @@ void SetWords(GameState& game, int32_t word_length, const std::vector<std::strin
 // word, one target per player, then the redraws in the order they come.
 std::vector<int32_t> DrawsAt(const ClockReading& clock, int32_t word_count, int32_t player_count,
                              int32_t redraws = 200) {
-  SeedRandom(clock.hundredths);
+  RandomSource random;
+  SeedRandom(random, clock.hundredths);
   std::vector<int32_t> draws;
   for (int32_t i = 0; i <= player_count; ++i) {
-    DiscardRandom(clock.minute * clock.second);
-    draws.push_back(RandomInt(word_count));
+    DiscardRandom(random, clock.minute * clock.second);
+    draws.push_back(RandomInt(random, word_count));
   }
-  for (int32_t k = 0; k < redraws; ++k) draws.push_back(RandomInt(word_count));
+  for (int32_t k = 0; k < redraws; ++k) draws.push_back(RandomInt(random, word_count));
   return draws;
 }
 

@@ -10,9 +10,10 @@ namespace lockup {
 namespace {
 
 std::vector<int32_t> Draws(int32_t seed, int32_t n, int32_t count) {
-  SeedRandom(seed);
+  RandomSource random;
+  SeedRandom(random, seed);
   std::vector<int32_t> drawn;
-  for (int32_t k = 0; k < count; ++k) drawn.push_back(RandomInt(n));
+  for (int32_t k = 0; k < count; ++k) drawn.push_back(RandomInt(random, n));
   return drawn;
 }
 
@@ -47,24 +48,41 @@ TEST(RandomInt, TheSameSeedGivesTheSameDraws) {
   EXPECT_NE(Draws(42, 1000000, 20), Draws(43, 1000000, 20));
 }
 
+TEST(RandomInt, TwoSourcesDoNotDisturbEachOther) {
+  const std::vector<int32_t> alone = Draws(7, 1000, 10);
+  RandomSource first;
+  RandomSource second;
+  SeedRandom(first, 7);
+  SeedRandom(second, 7);
+  std::vector<int32_t> interleaved;
+  for (int32_t k = 0; k < 10; ++k) {
+    interleaved.push_back(RandomInt(first, 1000));
+    RandomInt(second, 1000);
+    RandomInt(second, 1000);
+  }
+  EXPECT_EQ(interleaved, alone);
+}
+
 TEST(DiscardRandom, SkipsThatManyDraws) {
   const std::vector<int32_t> straight = Draws(9, 1000, 10);
-  SeedRandom(9);
-  DiscardRandom(4);
-  EXPECT_EQ(RandomInt(1000), straight[4]);
-  SeedRandom(9);
-  DiscardRandom(0);
-  EXPECT_EQ(RandomInt(1000), straight[0]);
+  RandomSource random;
+  SeedRandom(random, 9);
+  DiscardRandom(random, 4);
+  EXPECT_EQ(RandomInt(random, 1000), straight[4]);
+  SeedRandom(random, 9);
+  DiscardRandom(random, 0);
+  EXPECT_EQ(RandomInt(random, 1000), straight[0]);
 }
 
 TEST(RandomInt, DrawsEvenWhenNIsOne) {
   // The sequence after a draw must not depend on the n asked for.
-  SeedRandom(9);
-  RandomInt(1);
-  const int32_t after_one = RandomInt(1000);
-  SeedRandom(9);
-  RandomInt(50);
-  EXPECT_EQ(RandomInt(1000), after_one);
+  RandomSource random;
+  SeedRandom(random, 9);
+  RandomInt(random, 1);
+  const int32_t after_one = RandomInt(random, 1000);
+  SeedRandom(random, 9);
+  RandomInt(random, 50);
+  EXPECT_EQ(RandomInt(random, 1000), after_one);
 }
 
 }  // namespace
