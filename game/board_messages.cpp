@@ -1,9 +1,36 @@
 #include "game/board_messages.h"
 
-#include "screen/board_view.h"
+#include <cstring>
+
 #include "screen/text_cells.h"
 
 namespace lockup {
+
+static_assert(kMaxPlayers <= kBoardColumnCapacity);
+static_assert(kNameBytes <= kBoardNameBytes);
+static_assert(kSaveListCapacity <= kBoardListCapacity && kDeleteListCapacity <= kBoardListCapacity);
+static_assert(kMessageBytes <= kBoardMessageBytes && kMessageCharacters == kBoardMessageCharacters);
+
+namespace {
+
+int32_t WithinZeroTo(int32_t value, int32_t limit) {
+  if (value < 0) return 0;
+  return value > limit ? limit : value;
+}
+
+BoardWait WaitAskedFor(const GameState& game) {
+  if (game.timed_wait) return game.key_wait ? BoardWait::kTimedKey : BoardWait::kPause;
+  return game.key_wait ? BoardWait::kKey : BoardWait::kNone;
+}
+
+BoardMark MarkFor(const LastMoveMark& mark) {
+  BoardMark board_mark{mark.player, MarkedList::kNone, mark.index};
+  if (mark.list_kind == kMarkSaveList) board_mark.list = MarkedList::kSaveList;
+  if (mark.list_kind == kMarkDeleteList) board_mark.list = MarkedList::kDeleteList;
+  return board_mark;
+}
+
+}  // namespace
 
 std::string_view PlayerName(const GameState& game, int32_t player) {
   const auto& record = game.players[player];
@@ -33,10 +60,41 @@ std::string_view CurrentMessage(const GameState& game) {
   return {game.board_message, static_cast<size_t>(game.board_message_length)};
 }
 
+BoardContent BoardFor(const GameState& game, float seconds) {
+  BoardContent board;
+  board.word_length = game.word_length;
+  board.column_count = game.player_count;
+  board.colours = ColourSetFor(game.display_kind, game.true_colour);
+  board.start_word = game.start_word;
+  const int32_t columns = WithinZeroTo(game.player_count, kMaxPlayers);
+  for (int32_t p = 1; p <= columns; ++p) {
+    const PlayerRecord& player = game.players[p];
+    BoardColumn& column = board.columns[p - 1];
+    column.name_length = WithinZeroTo(player.name_length, kNameBytes);
+    std::memcpy(column.name, player.name, static_cast<size_t>(column.name_length));
+    column.target_word = player.target_word;
+    column.save_count = WithinZeroTo(player.save_count, kSaveListCapacity);
+    std::memcpy(column.save_list, player.save_list,
+                sizeof(WordField) * static_cast<size_t>(column.save_count));
+    column.delete_count = WithinZeroTo(player.delete_count, kDeleteListCapacity);
+    std::memcpy(column.delete_list, player.delete_list,
+                sizeof(WordField) * static_cast<size_t>(column.delete_count));
+  }
+  board.message_length = WithinZeroTo(game.board_message_length, kMessageBytes);
+  std::memcpy(board.message, game.board_message, static_cast<size_t>(board.message_length));
+  board.mark = MarkFor(game.last_move_mark);
+  board.wait = WaitAskedFor(game);
+  board.seconds = seconds;
+  return board;
+}
+
 void ShowBoard(GameState& game, BoardWait wait, float seconds) {
   game.timed_wait = wait == BoardWait::kTimedKey || wait == BoardWait::kPause;
   game.key_wait = wait == BoardWait::kTimedKey || wait == BoardWait::kKey;
-  BoardView(game, seconds);
+  const BoardKey result = BoardView(BoardFor(game, seconds));
+  if (wait == BoardWait::kNone) return;  // nothing was waited for: the last key stands
+  game.key_struck = result.struck;
+  game.key = result.key;
 }
 
 char WaitForKeyOnBoard(GameState& game) {

@@ -6,16 +6,9 @@
 #include <string_view>
 
 #include "game/game_state.h"
+#include "screen/board_view.h"
 
 namespace lockup {
-
-// How BoardView waits after drawing the message.
-enum class BoardWait {
-  kKey,       // until a key is struck
-  kTimedKey,  // until a key is struck or the time runs out, the time left shown
-  kPause,     // for the time given, reading no key
-  kNone,      // not at all
-};
 
 // The player's name without trailing blanks.
 std::string_view PlayerName(const GameState& game, int32_t player);
@@ -27,8 +20,13 @@ void SetMessage(GameState& game, std::initializer_list<std::string_view> pieces)
 void AppendToMessage(GameState& game, std::string_view piece);
 std::string_view CurrentMessage(const GameState& game);
 
+// What the board shows of the game, and the wait that game.timed_wait and
+// game.key_wait ask for.
+BoardContent BoardFor(const GameState& game, float seconds);
+
 // Draws the board with the current message and waits as asked; the key
-// struck, if any, is in game.key with game.key_struck.
+// struck, if any, is in game.key with game.key_struck (both kept when nothing
+// is waited for).
 void ShowBoard(GameState& game, BoardWait wait, float seconds = 0.0f);
 // Shows the board and waits without limit for a key; returns it (also in
 // game.key). Only a key struck ends the wait.

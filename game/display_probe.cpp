@@ -7,11 +7,11 @@ namespace lockup {
 
 void ProbeDisplay(GameState& game) {
   if (SetTextMode(TextMode::kColour)) {
-    game.display_kind = 'c';
+    game.display_kind = TextMode::kColour;
     return;
   }
   if (SetTextMode(TextMode::kMonochrome)) {
-    game.display_kind = 'm';
+    game.display_kind = TextMode::kMonochrome;
     return;
   }
   WriteLine("Sorry, but the program does not recognize your graphics hardware.");

@@ -1,5 +1,6 @@
 #include "game/game_driver.h"
 
+#include "game/board_messages.h"
 #include "game/display_probe.h"
 #include "game/list_setup.h"
 #include "game/puzzle_picking.h"
@@ -8,7 +9,6 @@
 #include "game/turn_play.h"
 #include "game/turn_rotation.h"
 #include "game/word_list_file.h"
-#include "screen/board_view.h"
 #include "screen/terminal.h"
 #include "screen/title_screens.h"
 
@@ -17,12 +17,7 @@ namespace lockup {
 namespace {
 
 void ShowGameOver(GameState& game) {
-  constexpr char kGameOver[] = "Game over; thank you.";
-  game.board_message_length = sizeof kGameOver - 1;
-  for (int32_t k = 0; k < game.board_message_length; ++k) game.board_message[k] = kGameOver[k];
-  game.timed_wait = false;
-  game.key_wait = false;
-  BoardView(game, 0.0f);
+  ShowMessage(game, {"Game over; thank you."}, BoardWait::kNone);
 }
 
 }  // namespace

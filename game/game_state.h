@@ -8,6 +8,7 @@
 
 #include <cstdint>
 
+#include "screen/terminal.h"
 #include "solver/search_tables.h"
 #include "words/random_numbers.h"
 #include "words/word_types.h"
@@ -58,8 +59,8 @@ struct PlayerRecord {
 };
 
 struct GameState {
-  // Display: mode letter 'c' (colour or gray) or 'm' (monochrome).
-  char display_kind = 'c';
+  // The text mode the screen accepted (colour also serves gray scales).
+  TextMode display_kind = TextMode::kColour;
   bool true_colour = true;
 
   int32_t player_count = 0;

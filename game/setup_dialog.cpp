@@ -211,8 +211,8 @@ void AskTimeLimits(GameState& game) {
 
 void AskSetup(GameState& game) {
   for (int32_t k = 0; k < kScreenRows; ++k) WriteLine("");  // scrolls the title away
-  if (game.display_kind == 'c') AskDisplayKind(game);
-  if (game.display_kind == 'm') WriteMonochromeNote(game);
+  if (game.display_kind == TextMode::kColour) AskDisplayKind(game);
+  if (game.display_kind == TextMode::kMonochrome) WriteMonochromeNote(game);
   WriteLine("");
   AskPlayerCount(game);
   ReadNames(game);

@@ -38,9 +38,16 @@ constexpr BoardColours kColourSet{kWhite, kLightCyan, kLightBlue, kWhite};
 constexpr BoardColours kGraySet{kLightGray, kLightMagenta, kLightGray, kBlack};
 constexpr BoardColours kMonochromeSet{kWhite, kWhite, kWhite, kBlack};
 
-const BoardColours& ColoursFor(const GameState& game) {
-  if (game.display_kind == 'm') return kMonochromeSet;
-  return game.true_colour ? kColourSet : kGraySet;
+const BoardColours& ColoursFor(BoardColourSet set) {
+  switch (set) {
+    case BoardColourSet::kGray:
+      return kGraySet;
+    case BoardColourSet::kMonochrome:
+      return kMonochromeSet;
+    case BoardColourSet::kColour:
+      break;
+  }
+  return kColourSet;
 }
 
 // Where the entries of a player's column go: down rows 5 to 22 of a
@@ -90,18 +97,18 @@ int32_t WithinZeroTo(int32_t value, int32_t limit) {
   return value > limit ? limit : value;
 }
 
-std::string_view TrimmedName(const PlayerRecord& player) {
-  std::string_view name(player.name,
-                        static_cast<size_t>(WithinZeroTo(player.name_length, kNameBytes)));
+std::string_view TrimmedName(const BoardColumn& column) {
+  std::string_view name(column.name,
+                        static_cast<size_t>(WithinZeroTo(column.name_length, kBoardNameBytes)));
   while (!name.empty() && name.back() == ' ') name.remove_suffix(1);
   return name;
 }
 
-void DrawNames(const GameState& game, const BoardLayout& layout) {
+void DrawNames(const BoardContent& board, const BoardLayout& layout) {
   SetTextColour(kWhite);
   SetBackgroundColour(kBlack);
-  for (int32_t p = 1; p <= game.player_count; ++p) {
-    const std::string_view name = TrimmedName(game.players[p]);
+  for (int32_t p = 1; p <= board.column_count; ++p) {
+    const std::string_view name = TrimmedName(board.columns[p - 1]);
     int32_t column = layout.left_margin + (p - 1) * layout.column_width + layout.column_width / 2 -
                      CellCount(name) / 2 + layout.column_width % 2;
     // A ten-letter name in a column ten wide would start one left of it.
@@ -137,17 +144,17 @@ void DrawEntry(const BoardLayout& layout, const ColumnCursor& cursor, int32_t pl
   }
 }
 
-void DrawColumn(const GameState& game, const BoardLayout& layout, const BoardColours& colours,
+void DrawColumn(const BoardContent& board, const BoardLayout& layout, const BoardColours& colours,
                 int32_t p) {
-  const PlayerRecord& player = game.players[p];
-  const LastMoveMark& mark = game.last_move_mark;
-  const int32_t save_count = WithinZeroTo(player.save_count, kSaveListCapacity);
-  const int32_t delete_count = WithinZeroTo(player.delete_count, kDeleteListCapacity);
+  const BoardColumn& player = board.columns[p - 1];
+  const BoardMark& mark = board.mark;
+  const int32_t save_count = WithinZeroTo(player.save_count, kBoardListCapacity);
+  const int32_t delete_count = WithinZeroTo(player.delete_count, kBoardListCapacity);
   ColumnCursor cursor;
   for (int32_t k = 1; k <= save_count; ++k) {
     StepDown(cursor, k);
     const WordField& word = player.save_list[k - 1];
-    if (SameWord(word, game.start_word, layout.word_length) ||
+    if (SameWord(word, board.start_word, layout.word_length) ||
         SameWord(word, player.target_word, layout.word_length)) {
       SetBackgroundColour(colours.puzzle_background);
       SetTextColour(colours.puzzle_text);
@@ -156,7 +163,7 @@ void DrawColumn(const GameState& game, const BoardLayout& layout, const BoardCol
       SetTextColour(colours.normal_text);
     }
     DrawEntry(layout, cursor, p, word,
-              mark.player == p && mark.list_kind == kMarkSaveList && mark.index == k);
+              mark.column == p && mark.list == MarkedList::kSaveList && mark.index == k);
   }
   // One blank row between the lists; past row 22 it simply falls away.
   ++cursor.row;
@@ -165,14 +172,19 @@ void DrawColumn(const GameState& game, const BoardLayout& layout, const BoardCol
   for (int32_t k = 1; k <= delete_count; ++k) {
     StepDown(cursor, save_count + k);
     DrawEntry(layout, cursor, p, player.delete_list[k - 1],
-              mark.player == p && mark.list_kind == kMarkDeleteList && mark.index == k);
+              mark.column == p && mark.list == MarkedList::kDeleteList && mark.index == k);
   }
 }
 
 }  // namespace
 
-void BoardView(GameState& game, float seconds) {
-  const BoardColours& colours = ColoursFor(game);
+BoardColourSet ColourSetFor(TextMode display_kind, bool true_colour) {
+  if (display_kind == TextMode::kMonochrome) return BoardColourSet::kMonochrome;
+  return true_colour ? BoardColourSet::kColour : BoardColourSet::kGray;
+}
+
+BoardKey BoardView(const BoardContent& board) {
+  const BoardColours& colours = ColoursFor(board.colours);
 
   ClearScreen();
   SetTextColour(kYellow);
@@ -180,37 +192,44 @@ void BoardView(GameState& game, float seconds) {
   WriteWithinRow(kTitleRow, kTitleColumn, kTitle);
 
   // Counts the game never sets are stopped here too rather than divided by.
-  const bool counts_usable = game.player_count >= 1 && game.player_count <= kMaxPlayers &&
-                             game.word_length >= 3 && game.word_length <= kPoolEntryWidth;
+  const bool counts_usable = board.column_count >= 1 &&
+                             board.column_count <= kBoardColumnCapacity && board.word_length >= 3 &&
+                             board.word_length <= kPoolEntryWidth;
   if (!counts_usable) StopInternalError(kLayoutDoesNotFit);
-  const BoardLayout layout = LayoutFor(game.player_count, game.word_length);
+  const BoardLayout layout = LayoutFor(board.column_count, board.word_length);
   if (layout.sub_column_count <= 0) StopInternalError(kLayoutDoesNotFit);
 
-  DrawNames(game, layout);
-  for (int32_t p = 1; p <= game.player_count; ++p) DrawColumn(game, layout, colours, p);
+  DrawNames(board, layout);
+  for (int32_t p = 1; p <= board.column_count; ++p) DrawColumn(board, layout, colours, p);
 
   const std::string_view whole_message(
-      game.board_message,
-      static_cast<size_t>(WithinZeroTo(game.board_message_length, kMessageBytes)));
+      board.message, static_cast<size_t>(WithinZeroTo(board.message_length, kBoardMessageBytes)));
   const std::string_view message = whole_message.substr(
-      0, static_cast<size_t>(BytesForCells(whole_message, kMessageCharacters)));
+      0, static_cast<size_t>(BytesForCells(whole_message, kBoardMessageCharacters)));
   const int32_t message_cells = CellCount(message);
   SetBackgroundColour(kBlack);
   SetTextColour(colours.normal_text);
   WriteWithinRow(kMessageRow, 1, message);
 
-  if (game.timed_wait && game.key_wait) {
-    WriteWithinRow(kMessageRow, message_cells + 2, kTimeFieldFrame);
-    Countdown(seconds, true, true, game.key_struck, game.key, kMessageRow,
-              message_cells + 2 + kTimeFieldOffset);
-  } else if (game.key_wait) {
-    game.key = WaitForKey();
-    game.key_struck = true;
-  } else if (game.timed_wait) {
-    Countdown(seconds, false, false, game.key_struck, game.key, 1, 1);
-  } else {
-    ShowScreenNow();  // a wait message stays up while the game computes
+  BoardKey result;
+  switch (board.wait) {
+    case BoardWait::kTimedKey:
+      WriteWithinRow(kMessageRow, message_cells + 2, kTimeFieldFrame);
+      Countdown(board.seconds, true, true, result.struck, result.key, kMessageRow,
+                message_cells + 2 + kTimeFieldOffset);
+      break;
+    case BoardWait::kKey:
+      result.key = WaitForKey();
+      result.struck = true;
+      break;
+    case BoardWait::kPause:
+      Countdown(board.seconds, false, false, result.struck, result.key, 1, 1);
+      break;
+    case BoardWait::kNone:
+      ShowScreenNow();  // a wait message stays up while the game computes
+      break;
   }
+  return result;
 }
 
 }  // namespace lockup

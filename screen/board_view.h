@@ -1,26 +1,86 @@
 // The playing board: title, one column per player with his save list and
 // delete list, the arrow mark, and the message line on row 24; then the wait
-// that `game.timed_wait` and `game.key_wait` ask for.
+// the board asks for.
 //
-// Every call clears the screen and draws the whole board from the game state;
-// nothing is kept between calls. Nothing is drawn outside the 80 x 25 screen:
-// what would pass column 80 is cut off.
+// Every call clears the screen and draws the whole board from the value it is
+// given; nothing is kept between calls. Nothing is drawn outside the 80 x 25
+// screen: what would pass column 80 is cut off.
 #pragma once
 
-#include "game/game_state.h"
+#include <cstdint>
+
+#include "screen/terminal.h"
+#include "words/word_types.h"
 
 namespace lockup {
 
-// Draws the board, then waits:
-//   timed_wait and key_wait: for a key against `seconds`, the time left shown
-//     after the message;
-//   key_wait only: for a key, without limit;
-//   timed_wait only: a pause of `seconds` that reads no key (keys stay unread);
-//   neither: returns at once.
-// Sets game.key_struck and game.key (key_struck false and key NUL after a
-// pause or a timed wait that ran out; both kept when nothing is waited for).
-// Eight players with five letters and nine with four do not fit: the program
-// stops with "Error number KDX08; STOP".
-void BoardView(GameState& game, float seconds);
+constexpr int32_t kBoardColumnCapacity = 9;  // one column per player
+constexpr int32_t kBoardNameCharacters = 10;
+constexpr int32_t kBoardNameBytes = 4 * kBoardNameCharacters;  // UTF-8
+constexpr int32_t kBoardListCapacity = 60;                     // a save or delete list
+constexpr int32_t kBoardMessageCharacters = 80;
+constexpr int32_t kBoardMessageBytes = 4 * kBoardMessageCharacters;  // UTF-8
+
+// The colours the board is painted in.
+enum class BoardColourSet { kColour, kGray, kMonochrome };
+
+// A colour screen shows true colours or gray scales as the players said; a
+// monochrome screen has one set of its own.
+BoardColourSet ColourSetFor(TextMode display_kind, bool true_colour);
+
+// How the board waits after drawing the message.
+enum class BoardWait {
+  kKey,       // until a key is struck
+  kTimedKey,  // until a key is struck or the time runs out, the time left shown
+  kPause,     // for the time given, reading no key
+  kNone,      // not at all
+};
+
+// Which list of a column holds the entry marked with the arrow.
+enum class MarkedList { kNone, kSaveList, kDeleteList };
+
+struct BoardMark {
+  int32_t column = 0;  // 1 to the number of columns
+  MarkedList list = MarkedList::kNone;
+  int32_t index = 0;  // entry from 1
+};
+
+// One player's column. Entry k of a list is at [k - 1].
+struct BoardColumn {
+  char name[kBoardNameBytes] = {};  // `name_length` bytes in use
+  int32_t name_length = 0;
+  WordField target_word = BlankWord();
+  WordField save_list[kBoardListCapacity] = {};
+  int32_t save_count = 0;
+  WordField delete_list[kBoardListCapacity] = {};
+  int32_t delete_count = 0;
+};
+
+// Everything one board shows, and how it waits.
+struct BoardContent {
+  int32_t word_length = 3;  // letters shown of every word
+  int32_t column_count = 1;
+  BoardColourSet colours = BoardColourSet::kColour;
+  WordField start_word = BlankWord();         // highlighted in every column, like a column's target
+  BoardColumn columns[kBoardColumnCapacity];  // column p at [p - 1]
+  char message[kBoardMessageBytes] = {};      // `message_length` bytes in use
+  int32_t message_length = 0;
+  BoardMark mark;
+  BoardWait wait = BoardWait::kNone;
+  float seconds = 0.0f;  // of a timed wait or a pause
+};
+
+// The key that ended the wait: none after a pause, after a timed wait that
+// ran out, or when nothing was waited for.
+struct BoardKey {
+  bool struck = false;
+  char key = '\0';
+};
+
+// Draws the board, then waits as `board.wait` says (kTimedKey against
+// `board.seconds`, the time left shown after the message). Eight columns of
+// five letters and nine of four leave no room for a word: the program stops
+// with "Error number KDX08; STOP".
+BoardKey BoardView(const BoardContent& board);
 
 }  // namespace lockup

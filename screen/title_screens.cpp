@@ -21,8 +21,8 @@ void WriteAt(int32_t row, int32_t column, int32_t colour, std::string_view text)
 }
 
 // The trade mark stands out in colour; a monochrome screen has no blue.
-int32_t MarkColour(char display_kind) {
-  return display_kind == 'm' ? kWhite : kLightBlue;
+int32_t MarkColour(TextMode display_kind) {
+  return display_kind == TextMode::kMonochrome ? kWhite : kLightBlue;
 }
 
 void FinishPage() {
@@ -32,7 +32,7 @@ void FinishPage() {
 
 }  // namespace
 
-void ShowTitle(char display_kind) {
+void ShowTitle(TextMode display_kind) {
   ClearScreen();
   SetBackgroundColour(kBlack);
   WriteAt(6, 20, kLightCyan, "Quarry Hill Puzzles (TM) presents");
@@ -41,7 +41,7 @@ void ShowTitle(char display_kind) {
   FinishPage();
 }
 
-void ShowCredits(char display_kind) {
+void ShowCredits(TextMode display_kind) {
   ClearScreen();
   SetBackgroundColour(kBlack);
   WriteAt(7, 25, kYellow, "LETTER LOCKUP");

@@ -18,13 +18,13 @@ class DisplayProbe : public ::testing::Test {
 TEST_F(DisplayProbe, PrefersColour) {
   AcceptTextModes(true, true);
   ProbeDisplay(*game);
-  EXPECT_EQ(game->display_kind, 'c');
+  EXPECT_EQ(game->display_kind, TextMode::kColour);
 }
 
 TEST_F(DisplayProbe, FallsBackToMonochrome) {
   AcceptTextModes(false, true);
   ProbeDisplay(*game);
-  EXPECT_EQ(game->display_kind, 'm');
+  EXPECT_EQ(game->display_kind, TextMode::kMonochrome);
 }
 
 TEST_F(DisplayProbe, StopsWhenNeitherModeIsAvailable) {

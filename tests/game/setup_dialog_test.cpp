@@ -34,7 +34,7 @@ class SetupDialog : public ::testing::Test {
  protected:
   void SetUp() override { ResetScriptedTerminal(); }
 
-  void Run(std::string_view keys, char display_kind = 'c') {
+  void Run(std::string_view keys, TextMode display_kind = TextMode::kColour) {
     ResetScriptedTerminal();
     game = std::make_unique<GameState>();
     game->display_kind = display_kind;
@@ -102,7 +102,7 @@ TEST_F(SetupDialog, DisplayQuestionTakesCOrB) {
 
 TEST_F(SetupDialog, MonochromeDisplayGetsTheNoteInsteadOfTheQuestion) {
   game->true_colour = false;
-  Run(kRestOfOnePlayerGame, 'm');
+  Run(kRestOfOnePlayerGame, TextMode::kMonochrome);
   EXPECT_TRUE(game->true_colour);
   const auto dialog = Dialog();
   ASSERT_GE(dialog.size(), 6u);

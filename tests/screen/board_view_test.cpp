@@ -27,48 +27,52 @@ class Board : public ::testing::Test {
  protected:
   void SetUp() override { ResetScriptedTerminal(); }
 
-  // Players "P1" ... with the shared start word "sta.." and a target each;
+  // Columns "P1" ... with the shared start word "sta.." and a target each;
   // every save list holds just the puzzle words; no wait.
-  void SetUpGame(int32_t players, int32_t word_length) {
-    game->player_count = players;
-    game->word_length = word_length;
-    game->start_word = Word(std::string(static_cast<size_t>(word_length), 's'));
-    for (int32_t p = 1; p <= players; ++p) {
-      PlayerRecord& player = game->players[p];
+  void SetUpBoard(int32_t columns, int32_t word_length) {
+    board->column_count = columns;
+    board->word_length = word_length;
+    board->start_word = Word(std::string(static_cast<size_t>(word_length), 's'));
+    for (int32_t p = 1; p <= columns; ++p) {
+      BoardColumn& column = Column(p);
       const std::string name = "P" + std::to_string(p);
-      name.copy(player.name, name.size());
-      player.name_length = static_cast<int32_t>(name.size());
-      player.target_word = Word(std::string(static_cast<size_t>(word_length), 'z'));
-      player.target_word.letters[0] = static_cast<char>('a' + p);
-      player.save_list[0] = game->start_word;
-      player.save_list[1] = player.target_word;
-      player.save_count = 2;
-      player.delete_count = 0;
+      name.copy(column.name, name.size());
+      column.name_length = static_cast<int32_t>(name.size());
+      column.target_word = Word(std::string(static_cast<size_t>(word_length), 'z'));
+      column.target_word.letters[0] = static_cast<char>('a' + p);
+      column.save_list[0] = board->start_word;
+      column.save_list[1] = column.target_word;
+      column.save_count = 2;
+      column.delete_count = 0;
     }
-    game->timed_wait = false;
-    game->key_wait = false;
+    board->wait = BoardWait::kNone;
   }
 
-  void AddSaved(int32_t player, std::string_view letters) {
-    PlayerRecord& record = game->players[player];
-    record.save_list[record.save_count++] = Word(letters);
+  BoardColumn& Column(int32_t p) { return board->columns[p - 1]; }
+  void AddSaved(int32_t p, std::string_view letters) {
+    BoardColumn& column = Column(p);
+    column.save_list[column.save_count++] = Word(letters);
   }
-  void AddDeleted(int32_t player, std::string_view letters) {
-    PlayerRecord& record = game->players[player];
-    record.delete_list[record.delete_count++] = Word(letters);
+  void AddDeleted(int32_t p, std::string_view letters) {
+    BoardColumn& column = Column(p);
+    column.delete_list[column.delete_count++] = Word(letters);
   }
   // Fills the save list up to `count` entries with numbered words.
-  void FillSaves(int32_t player, int32_t count) {
-    while (game->players[player].save_count < count) {
-      AddSaved(player, NumberedWord(game->players[player].save_count + 1, game->word_length));
+  void FillSaves(int32_t p, int32_t count) {
+    while (Column(p).save_count < count) {
+      AddSaved(p, NumberedWord(Column(p).save_count + 1, board->word_length));
     }
   }
   void SetMessage(std::string_view text) {
-    text.copy(game->board_message, text.size());
-    game->board_message_length = static_cast<int32_t>(text.size());
+    text.copy(board->message, text.size());
+    board->message_length = static_cast<int32_t>(text.size());
+  }
+  void Wait(BoardWait wait, float seconds) {
+    board->wait = wait;
+    board->seconds = seconds;
   }
 
-  std::unique_ptr<GameState> game = std::make_unique<GameState>();
+  std::unique_ptr<BoardContent> board = std::make_unique<BoardContent>();
 };
 
 // Up to `length` characters from (row, column), no further than column 80.
@@ -99,9 +103,9 @@ ArrowSpot FindArrows() {
 }
 
 TEST_F(Board, ShowsTheTitleAndTheMessageLine) {
-  SetUpGame(2, 4);
+  SetUpBoard(2, 4);
   SetMessage("Game over; thank you.");
-  BoardView(*game, 0.0f);
+  BoardView(*board);
   EXPECT_EQ(ScreenRow(1), std::string(28, ' ') + "LETTER LOCKUP");
   EXPECT_EQ(ScreenCellAt(1, 29).text_colour, kYellow);
   EXPECT_EQ(ScreenCellAt(1, 29).background, kBlack);
@@ -129,10 +133,10 @@ TEST_F(Board, PlacesTheColumnsAndSubColumnsAsTheLayoutRulesSay) {
   for (const LayoutCase& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.players << " players, " << c.word_length << " letters");
     ResetScriptedTerminal();
-    *game = GameState{};
-    SetUpGame(c.players, c.word_length);
+    *board = BoardContent{};
+    SetUpBoard(c.players, c.word_length);
     FillSaves(c.players, 19);
-    BoardView(*game, 0.0f);
+    BoardView(*board);
 
     const std::string start(static_cast<size_t>(c.word_length), 's');
     const std::string entry_19 = NumberedWord(19, c.word_length);
@@ -161,12 +165,12 @@ TEST_F(Board, BlankRowBetweenTheListsFallsAwayAtTheFootOfASubColumn) {
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.save_count << " saved");
     ResetScriptedTerminal();
-    *game = GameState{};
-    SetUpGame(2, 4);  // sub-columns at 1, 5, 9, ...
+    *board = BoardContent{};
+    SetUpBoard(2, 4);  // sub-columns at 1, 5, 9, ...
     FillSaves(1, c.save_count);
     AddDeleted(1, "dddd");
     AddDeleted(1, "eeee");
-    BoardView(*game, 0.0f);
+    BoardView(*board);
     const int32_t column = 1 + (c.first_deleted_sub_column - 1) * 4;
     EXPECT_EQ(TextAt(c.first_deleted_row, column, 4), "dddd");
     const int32_t next_row = c.first_deleted_row == 22 ? 5 : c.first_deleted_row + 1;
@@ -192,12 +196,12 @@ TEST_F(Board, NamesAreCentredOverTheirColumns) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     ResetScriptedTerminal();
-    *game = GameState{};
-    SetUpGame(c.players, 3);
-    PlayerRecord& player = game->players[c.player];
-    c.name.copy(player.name, c.name.size());
-    player.name_length = static_cast<int32_t>(c.name.size());
-    BoardView(*game, 0.0f);
+    *board = BoardContent{};
+    SetUpBoard(c.players, 3);
+    BoardColumn& column = Column(c.player);
+    c.name.copy(column.name, c.name.size());
+    column.name_length = static_cast<int32_t>(c.name.size());
+    BoardView(*board);
     EXPECT_EQ(TextAt(3, c.column, static_cast<int32_t>(c.name.size())), c.name);
     EXPECT_EQ(ScreenCellAt(3, c.column).text_colour, kWhite);
     if (c.column > 1) {
@@ -216,13 +220,13 @@ TEST_F(Board, StopsWhenTheColumnsAreTooNarrow) {
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.players << " players, " << c.word_length << " letters");
     ResetScriptedTerminal();
-    *game = GameState{};
-    SetUpGame(c.players, c.word_length);
+    *board = BoardContent{};
+    SetUpBoard(c.players, c.word_length);
     if (c.fits) {
-      BoardView(*game, 0.0f);
+      BoardView(*board);
       EXPECT_EQ(TextAt(3, 1, 80).find("P1") != std::string::npos, true);
     } else {
-      const ScriptedStop stop = testing::RunUntilStop([&] { BoardView(*game, 0.0f); });
+      const ScriptedStop stop = testing::RunUntilStop([&] { BoardView(*board); });
       EXPECT_EQ(stop.last_words, "Error number KDX08; STOP");
       EXPECT_EQ(stop.status, kExitError);
     }
@@ -231,29 +235,31 @@ TEST_F(Board, StopsWhenTheColumnsAreTooNarrow) {
 
 TEST_F(Board, MarksTheLastMoveWithAnArrowAfterTheWord) {
   struct Case {
-    LastMoveMark mark;
+    BoardMark mark;
     int32_t row;  // 0: no arrow
     int32_t column;
   };
   // Two players, four letters: player 2's words start at column 41.
   const Case cases[] = {
-      {{1, kMarkSaveList, 3}, 7, 5},   {{2, kMarkDeleteList, 1}, 9, 45},
-      {{2, kMarkNone, 1}, 0, 0},       {{1, kMarkSaveList, 4}, 0, 0},  // beyond the save list
-      {{2, kMarkDeleteList, 2}, 0, 0},                                 // beyond the delete list
-      {{3, kMarkSaveList, 1}, 0, 0},                                   // beyond the players
+      {{1, MarkedList::kSaveList, 3}, 7, 5},
+      {{2, MarkedList::kDeleteList, 1}, 9, 45},
+      {{2, MarkedList::kNone, 1}, 0, 0},
+      {{1, MarkedList::kSaveList, 4}, 0, 0},    // beyond the save list
+      {{2, MarkedList::kDeleteList, 2}, 0, 0},  // beyond the delete list
+      {{3, MarkedList::kSaveList, 1}, 0, 0},    // beyond the columns
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message()
-                 << c.mark.player << " " << c.mark.list_kind << " " << c.mark.index);
+                 << c.mark.column << " " << static_cast<int>(c.mark.list) << " " << c.mark.index);
     ResetScriptedTerminal();
-    *game = GameState{};
-    SetUpGame(2, 4);
+    *board = BoardContent{};
+    SetUpBoard(2, 4);
     AddSaved(1, "save");
     AddSaved(2, "keep");
     AddDeleted(1, "gone");
     AddDeleted(2, "lost");
-    game->last_move_mark = c.mark;
-    BoardView(*game, 0.0f);
+    board->mark = c.mark;
+    BoardView(*board);
     const ArrowSpot arrow = FindArrows();
     if (c.row == 0) {
       EXPECT_EQ(arrow.count, 0);
@@ -272,31 +278,28 @@ TEST_F(Board, MarksTheLastMoveWithAnArrowAfterTheWord) {
 
 TEST_F(Board, ColoursFollowTheDisplayKind) {
   struct Case {
-    char display_kind;
-    bool true_colour;
+    BoardColourSet colours;
     int8_t normal_text;
     int8_t delete_text;
     int8_t puzzle_background;
     int8_t puzzle_text;
   };
   const Case cases[] = {
-      {'c', true, kWhite, kLightCyan, kLightBlue, kWhite},
-      {'c', false, kLightGray, kLightMagenta, kLightGray, kBlack},
-      {'m', true, kWhite, kWhite, kWhite, kBlack},
+      {BoardColourSet::kColour, kWhite, kLightCyan, kLightBlue, kWhite},
+      {BoardColourSet::kGray, kLightGray, kLightMagenta, kLightGray, kBlack},
+      {BoardColourSet::kMonochrome, kWhite, kWhite, kWhite, kBlack},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(::testing::Message() << c.display_kind << c.true_colour);
+    SCOPED_TRACE(static_cast<int>(c.colours));
     ResetScriptedTerminal();
-    *game = GameState{};
-    SetUpGame(2, 4);
-    game->display_kind = c.display_kind;
-    game->true_colour = c.true_colour;
-    game->players[2].in_game = false;  // players who are out keep their columns
+    *board = BoardContent{};
+    SetUpBoard(2, 4);
+    board->colours = c.colours;
     // Player 2 saves player 1's target: in his column it is a saved word.
-    AddSaved(2, std::string_view(game->players[1].target_word.letters, 4));
+    AddSaved(2, std::string_view(Column(1).target_word.letters, 4));
     AddDeleted(2, "gone");
     SetMessage("Hello");
-    BoardView(*game, 0.0f);
+    BoardView(*board);
 
     const auto expect_colours = [](int32_t row, int32_t column, int8_t text, int8_t background) {
       SCOPED_TRACE(::testing::Message() << "row " << row << ", column " << column);
@@ -321,10 +324,10 @@ TEST_F(Board, ColoursFollowTheDisplayKind) {
 }
 
 TEST_F(Board, SubColumnsPastTheScreenEdgeAreCutOff) {
-  SetUpGame(9, 3);  // player 9's sub-columns at 70, 76, 82
+  SetUpBoard(9, 3);  // player 9's sub-columns at 70, 76, 82
   FillSaves(9, 40);
-  game->last_move_mark = {9, kMarkSaveList, 24};  // in sub-column 2, the arrow at 79
-  BoardView(*game, 0.0f);
+  board->mark = {9, MarkedList::kSaveList, 24};  // in sub-column 2, the arrow at 79
+  BoardView(*board);
   EXPECT_EQ(TextAt(5, 76, 3), NumberedWord(19, 3));
   EXPECT_EQ(ScreenCellAt(10, 79).character, static_cast<char32_t>(kArrowCharacter));
   EXPECT_EQ(ScreenCellAt(10, 80).character, U' ');
@@ -334,15 +337,14 @@ TEST_F(Board, SubColumnsPastTheScreenEdgeAreCutOff) {
 }
 
 TEST_F(Board, ATimedWaitShowsTheTimeLeftAfterTheMessage) {
-  SetUpGame(2, 4);
+  SetUpBoard(2, 4);
   SetMessage("Your move");
-  game->timed_wait = true;
-  game->key_wait = true;
+  Wait(BoardWait::kTimedKey, 120.0f);
   ScriptKeysAt(0.5, "w");
-  BoardView(*game, 120.0f);
+  const BoardKey result = BoardView(*board);
   EXPECT_EQ(ScreenRow(24), "Your move  (02:00)");
-  EXPECT_TRUE(game->key_struck);
-  EXPECT_EQ(game->key, 'w');
+  EXPECT_TRUE(result.struck);
+  EXPECT_EQ(result.key, 'w');
   EXPECT_NEAR(ScriptedSeconds(), 0.5, 0.02);
 }
 
@@ -360,13 +362,12 @@ TEST_F(Board, TheTimeFieldFollowsTheMessageLengthAndIsCutAtColumn80) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.message_length);
     ResetScriptedTerminal();
-    *game = GameState{};
-    SetUpGame(2, 4);
+    *board = BoardContent{};
+    SetUpBoard(2, 4);
     SetMessage(std::string(static_cast<size_t>(c.message_length), 'm'));
-    game->timed_wait = true;
-    game->key_wait = true;
+    Wait(BoardWait::kTimedKey, 120.0f);
     ScriptKeysAt(0.5, "w");
-    BoardView(*game, 120.0f);
+    BoardView(*board);
     std::string row_24 = GridRowText(ScriptedScreen(), 24);
     EXPECT_EQ(row_24.substr(0, static_cast<size_t>(c.message_length)),
               std::string(static_cast<size_t>(c.message_length), 'm'));
@@ -377,53 +378,49 @@ TEST_F(Board, TheTimeFieldFollowsTheMessageLengthAndIsCutAtColumn80) {
 }
 
 TEST_F(Board, AMessageIsNeverReadPastItsLength) {
-  SetUpGame(1, 3);
+  SetUpBoard(1, 3);
   SetMessage("Visible part and hidden part");
-  game->board_message_length = 12;
-  BoardView(*game, 0.0f);
+  board->message_length = 12;
+  BoardView(*board);
   EXPECT_EQ(ScreenRow(24), "Visible part");
 }
 
 TEST_F(Board, WaitsForAKeyWithoutLimit) {
-  SetUpGame(2, 4);
-  game->key_wait = true;
+  SetUpBoard(2, 4);
+  Wait(BoardWait::kKey, 0.0f);
   ScriptKeysAt(600.0, "y");
-  BoardView(*game, 0.0f);
-  EXPECT_TRUE(game->key_struck);
-  EXPECT_EQ(game->key, 'y');
+  const BoardKey result = BoardView(*board);
+  EXPECT_TRUE(result.struck);
+  EXPECT_EQ(result.key, 'y');
   EXPECT_NEAR(ScriptedSeconds(), 600.0, 0.02);
 }
 
 TEST_F(Board, APauseTakesNoKey) {
-  SetUpGame(2, 4);
-  game->timed_wait = true;
-  game->key_struck = true;
-  game->key = 'q';
+  SetUpBoard(2, 4);
+  Wait(BoardWait::kPause, 0.6f);
   ScriptKeys("y");
-  BoardView(*game, 0.6f);
-  EXPECT_FALSE(game->key_struck);
-  EXPECT_EQ(game->key, '\0');
+  const BoardKey result = BoardView(*board);
+  EXPECT_FALSE(result.struck);
+  EXPECT_EQ(result.key, '\0');
   EXPECT_EQ(UnreadKeyCount(), 1);
   EXPECT_NEAR(ScriptedSeconds(), 0.6, 0.02);
 }
 
-TEST_F(Board, WithoutAWaitReturnsAtOnceKeepingTheLastKey) {
-  SetUpGame(2, 4);
-  game->key_struck = true;
-  game->key = 'q';
+TEST_F(Board, WithoutAWaitReturnsAtOnceReadingNoKey) {
+  SetUpBoard(2, 4);
+  Wait(BoardWait::kNone, 5.0f);
   ScriptKeys("y");
-  BoardView(*game, 5.0f);
-  EXPECT_TRUE(game->key_struck);
-  EXPECT_EQ(game->key, 'q');
+  const BoardKey result = BoardView(*board);
+  EXPECT_FALSE(result.struck);
   EXPECT_EQ(UnreadKeyCount(), 1);
   EXPECT_EQ(ScriptedSeconds(), 0.0);
 }
 
 TEST_F(Board, CtrlCDuringAWaitEndsTheRun) {
-  SetUpGame(2, 4);
-  game->key_wait = true;
+  SetUpBoard(2, 4);
+  Wait(BoardWait::kKey, 0.0f);
   ScriptKeysAt(1.0, "\x03");
-  const ScriptedStop stop = testing::RunUntilStop([&] { BoardView(*game, 0.0f); });
+  const ScriptedStop stop = testing::RunUntilStop([&] { BoardView(*board); });
   EXPECT_EQ(stop.last_words, "^C");
   EXPECT_EQ(stop.status, kExitCtrlC);
 }

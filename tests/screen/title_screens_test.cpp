@@ -28,8 +28,8 @@ void ExpectColours(const ScreenGrid& screen, int32_t row, int32_t first_column, 
 constexpr char kStrikeAnyKeyRow[] = "(Strike any key to continue.)";
 
 TEST_F(TitleScreens, TheTitlePageInEachDisplayKind) {
-  for (const char display_kind : {'c', 'm'}) {
-    SCOPED_TRACE(display_kind);
+  for (const TextMode display_kind : {TextMode::kColour, TextMode::kMonochrome}) {
+    SCOPED_TRACE(display_kind == TextMode::kColour ? "colour" : "monochrome");
     ResetScriptedTerminal();
     ScriptKeys("x");
     ShowTitle(display_kind);
@@ -40,15 +40,15 @@ TEST_F(TitleScreens, TheTitlePageInEachDisplayKind) {
                                   std::string(50, ' ') + kStrikeAnyKeyRow + "\n");
     ExpectColours(page, 6, 20, 52, kLightCyan);
     ExpectColours(page, 15, 28, 40, kYellow);
-    ExpectColours(page, 15, 41, 45, display_kind == 'm' ? kWhite : kLightBlue);
+    ExpectColours(page, 15, 41, 45, display_kind == TextMode::kMonochrome ? kWhite : kLightBlue);
     ExpectColours(page, 25, 51, 79, kWhite);
     EXPECT_EQ(UnreadKeyCount(), 0);
   }
 }
 
 TEST_F(TitleScreens, TheCreditsPageInEachDisplayKind) {
-  for (const char display_kind : {'c', 'm'}) {
-    SCOPED_TRACE(display_kind);
+  for (const TextMode display_kind : {TextMode::kColour, TextMode::kMonochrome}) {
+    SCOPED_TRACE(display_kind == TextMode::kColour ? "colour" : "monochrome");
     ResetScriptedTerminal();
     ScriptKeys("\n");
     ShowCredits(display_kind);
@@ -57,7 +57,7 @@ TEST_F(TitleScreens, TheCreditsPageInEachDisplayKind) {
                                   std::string(17, '\n') + std::string(50, ' ') + kStrikeAnyKeyRow +
                                   "\n");
     ExpectColours(page, 7, 25, 37, kYellow);
-    ExpectColours(page, 7, 38, 43, display_kind == 'm' ? kWhite : kLightBlue);
+    ExpectColours(page, 7, 38, 43, display_kind == TextMode::kMonochrome ? kWhite : kLightBlue);
     ExpectColours(page, 7, 44, 54, kWhite);
     ExpectColours(page, 25, 51, 79, kWhite);
     EXPECT_EQ(UnreadKeyCount(), 0);
@@ -66,17 +66,17 @@ TEST_F(TitleScreens, TheCreditsPageInEachDisplayKind) {
 
 TEST_F(TitleScreens, EachPageWaitsForAndTakesExactlyOneKey) {
   ScriptKeysAt(4.0, "ab");
-  ShowTitle('c');
+  ShowTitle(TextMode::kColour);
   EXPECT_NEAR(ScriptedSeconds(), 4.0, 0.02);
   EXPECT_EQ(UnreadKeyCount(), 1);
-  ShowCredits('c');
+  ShowCredits(TextMode::kColour);
   EXPECT_NEAR(ScriptedSeconds(), 4.0, 0.02) << "the second key ends the next page at once";
   EXPECT_EQ(UnreadKeyCount(), 0);
 }
 
 TEST_F(TitleScreens, CtrlCOnAPageEndsTheRun) {
   ScriptKeys("\x03");
-  const ScriptedStop stop = testing::RunUntilStop([] { ShowTitle('c'); });
+  const ScriptedStop stop = testing::RunUntilStop([] { ShowTitle(TextMode::kColour); });
   EXPECT_EQ(stop.last_words, "^C");
   EXPECT_EQ(stop.status, kExitCtrlC);
 }
