@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "game/game_state.h"
-#include "game/word_list_file.h"
 #include "solver/ladder_search.h"
 #include "solver/search_tables.h"
+#include "words/word_list_file.h"
 
 namespace lockup::bench {
 
@@ -28,7 +28,7 @@ inline ShippedList& ListOf(int32_t word_length) {
   if (list.word_length == 0) {
     const std::string file =
         std::string(LOCKUP_SOURCE_DIR) + "/data/words." + std::to_string(word_length) + "le";
-    ReadWordListFile(file, word_length, list.words, kWordListCapacity, list.count);
+    ReadWordListFile(file, word_length, list.words, kWordListCapacity, list.count, nullptr);
     CreateSearchTables(list.tables, word_length);
     list.word_length = word_length;
   }

@@ -15,12 +15,12 @@
 #include <vector>
 
 #include "game/game_state.h"
-#include "game/word_list_file.h"
 #include "screen/terminal.h"
 #include "screen/terminal_scripted.h"
-#include "solver/ladder_answers.h"
 #include "solver/ladder_search.h"
 #include "solver/search_tables.h"
+#include "tools/ladder_answers.h"
+#include "words/word_list_file.h"
 
 namespace {
 
@@ -63,11 +63,9 @@ void LoadList(ListGraph& list, const std::string& name, int32_t word_length) {
   list.name = name;
   list.word_length = word_length;
   list.entries.resize(kWordListCapacity);
-  try {
-    ReadWordListFile(name, word_length, list.entries.data(), kWordListCapacity, list.count);
-  } catch (const ScriptedStop& stop) {
-    Fault("cannot read " + name + ": " + stop.last_words);
-  }
+  const WordListReading reading = ReadWordListFile(name, word_length, list.entries.data(),
+                                                   kWordListCapacity, list.count, nullptr);
+  if (reading.problem != WordListProblem::kNone) Fault("cannot read " + name);
   for (int32_t k = 0; k < list.count; ++k) {
     list.words.emplace_back(list.entries[static_cast<size_t>(k)].letters,
                             static_cast<size_t>(word_length));

@@ -19,11 +19,11 @@
 #include "game/game_state.h"
 #include "game/list_setup.h"
 #include "game/puzzle_picking.h"
-#include "game/word_list_file.h"
 #include "screen/terminal.h"
 #include "screen/terminal_scripted.h"
 #include "solver/search_tables.h"
 #include "tests/soak/game_invariants.h"
+#include "words/word_list_file.h"
 
 namespace {
 
@@ -55,12 +55,9 @@ const List& Lists(int32_t which) {
     for (size_t k = 0; k < loaded.size(); ++k) {
       const std::string name = LOCKUP_SOURCE_DIR + files[k];
       loaded[k].entries.resize(kWordListCapacity);
-      try {
-        ReadWordListFile(name, lengths[k], loaded[k].entries.data(), kWordListCapacity,
-                         loaded[k].count);
-      } catch (const ScriptedStop& stop) {
-        Fault("cannot read " + name + ": " + stop.last_words);
-      }
+      const WordListReading reading = ReadWordListFile(name, lengths[k], loaded[k].entries.data(),
+                                                       kWordListCapacity, loaded[k].count, nullptr);
+      if (reading.problem != WordListProblem::kNone) Fault("cannot read " + name);
       if (!lockup::testing::ReadDictionary(name, lengths[k], loaded[k].dictionary)) {
         Fault("cannot read " + name);
       }

@@ -8,7 +8,6 @@
 #include "game/solution_reports.h"
 #include "game/turn_play.h"
 #include "game/turn_rotation.h"
-#include "game/word_list_file.h"
 #include "screen/terminal.h"
 #include "screen/title_screens.h"
 

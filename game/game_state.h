@@ -18,8 +18,7 @@ namespace lockup {
 constexpr int32_t kMaxPlayers = 9;
 constexpr int32_t kNameCharacters = 10;
 constexpr int32_t kNameBytes = 4 * kNameCharacters;  // UTF-8, whole characters only
-constexpr int32_t kWordListCapacity = 5800;
-constexpr int32_t kSaveListCapacity = 60;  // including start and target word
+constexpr int32_t kSaveListCapacity = 60;            // including start and target word
 constexpr int32_t kDeleteListCapacity = 60;
 constexpr int32_t kSavedWordsCapacity = 150;
 constexpr int32_t kDeletedWordsCapacity = 150;

@@ -1,8 +1,24 @@
 #include "game/list_setup.h"
 
+#include "screen/program_stops.h"
+#include "screen/terminal.h"
 #include "words/word_arrays.h"
+#include "words/word_list_file.h"
 
 namespace lockup {
+
+void LoadWordList(GameState& game) {
+  char file_name[] = "words.Nle";
+  file_name[6] = static_cast<char>('0' + game.word_length % 10);
+  const WordListReading reading = ReadWordListFile(file_name, game.word_length, game.word_list,
+                                                   kWordListCapacity, game.word_count, StopIfAsked);
+  if (reading.problem == WordListProblem::kNone) return;
+  const WordListMessage message = DescribeWordListProblem(reading, file_name, kWordListCapacity);
+  for (int32_t k = 0; k < message.line_count; ++k) WriteLine(message.Line(k));
+  // The not-found text says it all: a blank stop text.
+  if (reading.problem == WordListProblem::kNotFound) StopProgram(" ", kExitError);
+  StopTerminated();
+}
 
 void SetPlayerFlags(GameState& game) {
   for (int32_t p = 1; p <= game.player_count; ++p) {

@@ -1,9 +1,15 @@
-// Setting up the players' flags and the word lists before play.
+// Loading the dictionary, and setting up the players' flags and the word
+// lists before play.
 #pragma once
 
 #include "game/game_state.h"
 
 namespace lockup {
+
+// Fills game.word_list and game.word_count from "words.Nle" in the current
+// directory, N the digit of game.word_length. A refused list ends the run with
+// its message.
+void LoadWordList(GameState& game);
 
 // Every player in the game, none hit or cut off (after the word list is loaded).
 void SetPlayerFlags(GameState& game);

@@ -158,7 +158,7 @@ void AskWordLength(GameState& game) {
   for (;;) {
     WriteLine(kLettersQuestion);
     const char key = KeyAnswer();
-    if (key >= '3' && key <= '5') {
+    if (key >= '0' + kShortestGameWord && key <= '0' + kLongestGameWord) {
       game.word_length = key - '0';
       break;
     }
@@ -195,7 +195,7 @@ void AskTimeLimits(GameState& game) {
     WriteLine(kSorry);
   }
   game.time_limit_on = true;
-  const int32_t row = game.word_length - 3;
+  const int32_t row = game.word_length - kShortestGameWord;
   WriteLine("");
   WriteLine(kStudyQuestion);
   WriteLine(kTypeNumber);

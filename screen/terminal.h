@@ -91,6 +91,11 @@ void ShowScreenNow();
 // all. `failed` is set when the keyboard could not be read.
 int32_t ReadKeyNoWait(bool& failed);
 
+// For long work that reads no keys (a word list read from a slow disk): ends
+// the run as a wait would when Ctrl-C was struck or a stop signal came, and
+// otherwise returns at once, leaving any other key waiting.
+void StopIfAsked();
+
 // Local time of day to 1/100 s.
 ClockReading ReadClock();
 // Gives the processor away for a few milliseconds, or less when a key arrives;

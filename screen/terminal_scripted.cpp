@@ -239,6 +239,13 @@ int32_t ReadKeyNoWait(bool& failed) {
   return key.code;
 }
 
+// A Ctrl-C first in the script, available now, stops as at a key read.
+void StopIfAsked() {
+  const auto& terminal = Terminal();
+  if (terminal.keys.empty() || terminal.keys.front().available_at > terminal.elapsed) return;
+  if (terminal.keys.front().code == kCtrlCKey) StopCtrlC();
+}
+
 ClockReading ReadClock() {
   const auto& terminal = Terminal();
   int64_t now = (terminal.clock_at_reset + terminal.elapsed) % kHundredthsPerDay;

@@ -1,7 +1,7 @@
 // The terminal over plain standard input and output, for the command-line
-// tools: console lines go to standard output, typed lines come from standard
-// input, and there is no text screen (asking for one fails) and no keyboard
-// (no key is ever waiting).
+// tools: console lines go to standard output (a stop's text for an error to
+// standard error), typed lines come from standard input, and there is no text screen (asking for
+// one fails) and no keyboard (no key is ever waiting).
 #include <time.h>
 
 #include <cstdio>
@@ -50,6 +50,9 @@ int32_t ReadKeyNoWait(bool& failed) {
   return 0;
 }
 
+// The tools catch no signal: Ctrl-C and the others end them at once.
+void StopIfAsked() {}
+
 ClockReading ReadClock() {
   return LocalClockReading();
 }
@@ -63,9 +66,12 @@ void PauseBriefly() {
   nanosleep(&pause, nullptr);
 }
 
+// A stop for an error says so on standard error, away from the answers.
 void StopProgram(std::string_view last_words, int status) {
-  WriteLine(last_words);
   std::fflush(stdout);
+  std::FILE* out = status == kExitNormal ? stdout : stderr;
+  std::fwrite(last_words.data(), 1, last_words.size(), out);
+  std::fputc('\n', out);
   std::exit(status);
 }
 

@@ -9,21 +9,23 @@
 //
 // An answer is the ladder's words separated by blanks, or the search's
 // "No solution--" text. The word length is that of the first START; the list
-// is read and checked as the game reads its own.
+// is read by the game's own reader, with its checks and its messages.
+// Answers go to standard output, every error to standard error; an answer
+// that cannot be written ends the run with status 1.
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
-#include <iostream>
 #include <string>
 #include <string_view>
 
-#include "game/game_state.h"
-#include "game/word_list_file.h"
-#include "screen/program_stops.h"
+#include "lockup_version.h"
 #include "screen/terminal.h"
-#include "solver/ladder_answers.h"
 #include "solver/ladder_search.h"
 #include "solver/search_tables.h"
+#include "tools/ladder_answers.h"
+#include "words/word_list_file.h"
+#include "words/word_types.h"
 
 namespace {
 
@@ -31,10 +33,28 @@ using namespace lockup;
 
 constexpr int kExitUsage = 2;
 
+// A pair line longer than this is not a pair; the rest of it is skipped.
+constexpr size_t kLongestPairLine = 1024;
+
 constexpr std::string_view kUsage =
-    "usage: ladder WORDFILE START TARGET\n"
-    "       ladder WORDFILE < pairs    (one \"START TARGET\" a line)\n"
-    "       ladder --check WORDFILE\n";
+    "Usage: ladder WORDFILE START TARGET\n"
+    "       ladder WORDFILE < PAIRS    (one \"START TARGET\" a line)\n"
+    "       ladder --check WORDFILE\n"
+    "       ladder --help | --version\n";
+
+constexpr std::string_view kDescription =
+    "\n"
+    "Print a shortest word ladder between START and TARGET over the words of\n"
+    "WORDFILE, with the search and limits of letter-lockup, or \"No solution--\"\n"
+    "when there is none. With --check, read WORDFILE as the game reads its\n"
+    "lists and say whether the game would accept it.\n"
+    "\n"
+    "  --check WORDFILE  check a word list and count its words\n"
+    "  --help            show this help and exit\n"
+    "  --version         show the version and exit\n"
+    "\n"
+    "Exit status: 0 done, 1 a bad word list or an output error,\n"
+    "2 wrong arguments or a bad pair on the command line.\n";
 
 struct LadderSession {
   std::string list_name;
@@ -44,11 +64,48 @@ struct LadderSession {
   SearchTables tables;
 };
 
+[[noreturn]] void StopOnOutputError() {
+  const int error_number = errno;
+  std::fprintf(stderr, "ladder: cannot write the answers: %s\n", std::strerror(error_number));
+  std::exit(kExitError);
+}
+
+// Text on standard output, or the end of the run.
+void WriteOut(std::string_view text) {
+  if (std::fwrite(text.data(), 1, text.size(), stdout) != text.size()) StopOnOutputError();
+}
+
+void WriteAnswer(std::string_view line) {
+  WriteOut(line);
+  WriteOut("\n");
+}
+
+void FinishOutput() {
+  if (std::fflush(stdout) != 0) StopOnOutputError();
+}
+
+// Reads the list with the game's own reader; a refused list ends the run with
+// the game's message, the file's name added where the game's text has none.
+void ReadList(LadderSession& session, int32_t word_length) {
+  const WordListReading reading = ReadWordListFile(session.list_name, word_length, session.words,
+                                                   kWordListCapacity, session.word_count, nullptr);
+  session.word_length = reading.word_length;
+  if (reading.problem == WordListProblem::kNone) return;
+  const WordListMessage message =
+      DescribeWordListProblem(reading, session.list_name, kWordListCapacity);
+  const std::string_view line = message.Line(message.headline);
+  if (message.names_the_file) {
+    std::fprintf(stderr, "ladder: %.*s\n", static_cast<int>(line.size()), line.data());
+  } else {
+    std::fprintf(stderr, "ladder: %s: %.*s\n", session.list_name.c_str(),
+                 static_cast<int>(line.size()), line.data());
+  }
+  std::exit(kExitError);
+}
+
 // Reads the list once the first pair has fixed the word length.
 void LoadFor(LadderSession& session, int32_t word_length) {
-  session.word_length = word_length;
-  ReadWordListFile(session.list_name, word_length, session.words, kWordListCapacity,
-                   session.word_count);
+  ReadList(session, word_length);
   CreateSearchTables(session.tables, word_length);
 }
 
@@ -70,6 +127,8 @@ std::string Answer(LadderSession& session, std::string_view line, bool& bad) {
     if (!problem.empty()) return problem.insert(0, "Bad pair: ");
   }
   bad = false;
+  // The shortest ladder from a word to itself is the word alone.
+  if (start == target) return std::string(start);
   WordField pair[2] = {BlankWord(), BlankWord()};
   start.copy(pair[0].letters, start.size());
   target.copy(pair[1].letters, target.size());
@@ -90,24 +149,50 @@ int AnswerOnePair(LadderSession& session, std::string_view start, std::string_vi
     std::fprintf(stderr, "ladder: %s\n", line.c_str());
     return kExitUsage;
   }
-  WriteLine(line);
+  WriteAnswer(line);
+  FinishOutput();
   return kExitNormal;
 }
 
-// Bad pairs get their message on the answer's line, so that line n of the
+// One line of standard input into `line`, at most kLongestPairLine bytes of
+// it; the rest of a longer line is read and dropped. False at the end of the
+// input with no line begun.
+bool ReadPairLine(std::string& line, bool& too_long) {
+  line.clear();
+  too_long = false;
+  int c = std::getc(stdin);
+  if (c == EOF) return false;
+  for (; c != EOF && c != '\n'; c = std::getc(stdin)) {
+    if (line.size() < kLongestPairLine) {
+      line += static_cast<char>(c);
+    } else {
+      too_long = true;
+    }
+  }
+  return true;
+}
+
+// A bad pair gets its message as its answer line, so that line n of the
 // output always answers line n of the input.
 int AnswerPairsFromInput(LadderSession& session) {
-  std::ios::sync_with_stdio(false);
   std::string line;
-  while (std::getline(std::cin, line)) {
+  bool too_long = false;
+  while (ReadPairLine(line, too_long)) {
     bool bad = false;
-    WriteLine(Answer(session, line, bad));
+    WriteAnswer(too_long ? "Bad pair: line too long." : Answer(session, line, bad));
   }
+  if (std::ferror(stdin) != 0) {
+    const int error_number = errno;
+    std::fprintf(stderr, "ladder: cannot read the pairs: %s\n", std::strerror(error_number));
+    return kExitError;
+  }
+  FinishOutput();
   return kExitNormal;
 }
 
 // A name ending in ".3le", ".4le" or ".5le" (words.4le, mine.4le) gives the
-// word length, as the game's own file names do; 0 for any other name.
+// word length, as the game's own file names do; 0 for any other name, whose
+// first line then gives it.
 int32_t WordLengthFromName(std::string_view name) {
   constexpr std::string_view kSuffix = ".?le";
   if (name.size() < kSuffix.size()) return 0;
@@ -117,62 +202,64 @@ int32_t WordLengthFromName(std::string_view name) {
   return digit >= kShortestGameWord && digit <= kLongestGameWord ? digit : 0;
 }
 
-// Otherwise the letters a to z that begin the first line. A file that cannot
-// be read gets the shortest length, so that the reader reports why.
-int32_t WordLengthFromFirstLine(std::FILE* file) {
-  int32_t letters = 0;
-  for (int c = std::fgetc(file); c >= 'a' && c <= 'z' && letters <= kLongestGameWord;
-       c = std::fgetc(file)) {
-    ++letters;
-  }
-  return std::ferror(file) != 0 ? kShortestGameWord : letters;
-}
-
-// Reads the list with the game's own checks; a bad list stops there with the
-// game's message and status.
+// Reads the list with the game's own checks; a bad list ends the run there.
 int CheckList(LadderSession& session) {
   const std::string& name = session.list_name;
-  // Our own line for a missing file: the game's text is about where to start
-  // the game.
-  std::FILE* file = std::fopen(name.c_str(), "rb");
-  if (file == nullptr) {
-    const int error_number = errno;
-    WriteLine("Cannot open word list file " + name + ": " + std::strerror(error_number) + ".");
-    StopTerminated();
-  }
-  int32_t word_length = WordLengthFromName(name);
-  if (word_length == 0) word_length = WordLengthFromFirstLine(file);
-  std::fclose(file);
-  if (word_length < kShortestGameWord || word_length > kLongestGameWord) {
-    WriteLine("Bad word list file " + name + ", line 1: not a word of 3, 4 or 5 letters a to z.");
-    StopTerminated();
-  }
-  ReadWordListFile(name, word_length, session.words, kWordListCapacity, session.word_count);
+  ReadList(session, WordLengthFromName(name));
   if (session.word_count == 0) {
-    WriteLine("Bad word list file " + name + ": no words; no puzzle can be dealt.");
-    StopTerminated();
+    std::fprintf(stderr, "ladder: Bad word list file %s: no words; no puzzle can be dealt.\n",
+                 name.c_str());
+    return kExitError;
   }
-  WriteLine(name + ": valid, " + std::to_string(session.word_count) + " words of " +
-            std::to_string(word_length) + " letters.");
+  WriteAnswer(name + ": valid, " + std::to_string(session.word_count) + " words of " +
+              std::to_string(session.word_length) + " letters.");
+  FinishOutput();
   return kExitNormal;
+}
+
+int Usage() {
+  std::fputs(kUsage.data(), stderr);
+  return kExitUsage;
+}
+
+int Help() {
+  WriteOut(kUsage);
+  WriteOut(kDescription);
+  FinishOutput();
+  return kExitNormal;
+}
+
+int Version() {
+  WriteAnswer(std::string("ladder (letter-lockup) ") + kProgramVersion);
+  FinishOutput();
+  return kExitNormal;
+}
+
+bool IsOption(const char* argument) {
+  return argument[0] == '-' && argument[1] != '\0';
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
   static LadderSession session;  // the word list is too big for the stack
+  const std::string_view first = argc > 1 ? argv[1] : "";
+  if (argc == 2 && first == "--help") return Help();
+  if (argc == 2 && first == "--version") return Version();
+  if (argc == 3 && first == "--check" && !IsOption(argv[2])) {
+    session.list_name = argv[2];
+    return CheckList(session);
+  }
+  for (int k = 1; k < argc; ++k) {
+    if (IsOption(argv[k])) return Usage();
+  }
   if (argc == 4) {
     session.list_name = argv[1];
     return AnswerOnePair(session, argv[2], argv[3]);
   }
-  if (argc == 3 && std::string_view(argv[1]) == "--check") {
-    session.list_name = argv[2];
-    return CheckList(session);
-  }
-  if (argc == 2 && argv[1][0] != '-') {
+  if (argc == 2) {
     session.list_name = argv[1];
     return AnswerPairsFromInput(session);
   }
-  std::fputs(kUsage.data(), stderr);
-  return kExitUsage;
+  return Usage();
 }

@@ -15,6 +15,12 @@ constexpr int32_t kWordFieldWidth = 6;  // a word outside the dictionary
 constexpr int32_t kPoolEntryWidth = 5;  // an entry of the dictionary (word pool)
 constexpr int32_t kLadderTextWidth = 288;
 
+// The game's words have 3, 4 or 5 letters, and its dictionary (the word pool)
+// holds at most this many of them.
+constexpr int32_t kShortestGameWord = 3;
+constexpr int32_t kLongestGameWord = 5;
+constexpr int32_t kWordListCapacity = 5800;
+
 struct WordField {
   char letters[kWordFieldWidth];
 };

@@ -60,13 +60,15 @@ def test_verdicts(arguments):
             with open(os.path.join(directory, name), "w", newline="") as file:
                 file.write(contents)
             result = ladder(arguments, "--check", name, cwd=directory)
-            shown = result.stdout.splitlines()
             check(result.returncode == status,
-                  f"{name}: status {result.returncode}, not {status}: {result.stdout!r}")
-            check(shown[:1] == [first_line], f"{name}: printed {result.stdout!r}")
-            # A refused list ends as the game's own stop does.
-            check(status == 0 or shown[1:] == ["Stop - Program terminated."],
-                  f"{name}: printed {result.stdout!r}")
+                  f"{name}: status {result.returncode}, not {status}: {result!r}")
+            # The verdict on standard output, a refusal on standard error.
+            if status == 0:
+                check(result.stdout == first_line + "\n" and result.stderr == "",
+                      f"{name}: printed {result!r}")
+            else:
+                check(result.stderr == "ladder: " + first_line + "\n" and result.stdout == "",
+                      f"{name}: printed {result!r}")
 
 
 def test_shipped_lists_pass(arguments):
@@ -81,8 +83,9 @@ def test_shipped_lists_pass(arguments):
 def test_missing_file_and_usage(arguments):
     with tempfile.TemporaryDirectory(prefix="lockup-check-") as directory:
         result = ladder(arguments, "--check", "words.4le", cwd=directory)
-        check(result.returncode == 1 and result.stdout.startswith(
-            "Cannot open word list file words.4le: "), f"missing file: {result!r}")
+        check(result.returncode == 1 and result.stderr ==
+              "ladder: words.4le: Word lists not found in current drive and directory.\n",
+              f"missing file: {result!r}")
         for words in (["--check"], ["--chek", "words.4le"]):
             result = ladder(arguments, *words, cwd=directory)
             check(result.returncode == 2 and "ladder --check WORDFILE" in result.stderr,

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "game/game_state.h"
-#include "game/word_list_file.h"
 #include "screen/terminal_scripted.h"
+#include "words/word_list_file.h"
 
 namespace lockup {
 namespace {
@@ -48,14 +48,12 @@ TEST(ShippedWordLists, AreSortedLowerCaseWordsOfTheirLengthThatFitTheTable) {
     }
 
     // And the game's own reader takes them whole.
-    ResetScriptedTerminal();
     static PoolEntry entries[kWordListCapacity];
     int32_t count = 0;
-    try {
-      ReadWordListFile(path, length, entries, kWordListCapacity, count);
-    } catch (const ScriptedStop& stop) {
-      FAIL() << path << ": " << stop.last_words;
-    }
+    const WordListReading reading =
+        ReadWordListFile(path, length, entries, kWordListCapacity, count, nullptr);
+    EXPECT_EQ(reading.problem, WordListProblem::kNone)
+        << DescribeWordListProblem(reading, path, kWordListCapacity).Line(0);
     EXPECT_EQ(count, static_cast<int32_t>(lines.size())) << path;
   }
 }

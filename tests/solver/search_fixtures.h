@@ -7,9 +7,9 @@
 #include <string_view>
 #include <vector>
 
-#include "solver/ladder_answers.h"
 #include "solver/ladder_search.h"
 #include "solver/search_tables.h"
+#include "tools/ladder_answers.h"
 #include "words/word_types.h"
 
 namespace lockup::testing {

@@ -2,31 +2,46 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <filesystem>
 #include <string>
 
-#include "solver/ladder_answers.h"
+#include "lockup_version.h"
 #include "tests/solver/search_fixtures.h"
 #include "tests/support/game_fixtures.h"
+#include "tools/ladder_answers.h"
 
 namespace lockup::testing {
 namespace {
 
 struct CommandRun {
   std::string output;  // standard output
+  std::string errors;  // standard error
   int status;
 };
+
+std::string FileText(const char* name) {
+  std::string text;
+  FILE* file = std::fopen(name, "rb");
+  if (file == nullptr) return text;
+  char buffer[4096];
+  for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, file)) > 0;) text.append(buffer, n);
+  std::fclose(file);
+  return text;
+}
 
 CommandRun RunLadder(const std::string& arguments) {
   const std::string command = std::string(LOCKUP_LADDER_COMMAND) + " " + arguments + " 2>err.txt";
   FILE* pipe = popen(command.c_str(), "r");
-  CommandRun run{"", -1};
+  CommandRun run{"", "", -1};
   if (pipe == nullptr) return run;
   char buffer[4096];
   for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;)
     run.output.append(buffer, n);
   const int status = pclose(pipe);
   run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  run.errors = FileText("err.txt");
   return run;
 }
 
@@ -54,7 +69,12 @@ TEST(LadderCommand, AnswersEveryLineOfTheInputInOrder) {
                       "Cold warm\n"
                       "cat dog\n"
                       "cold wxyz\n"
-                      "zzzz cold\n");
+                      "zzzz cold\n"
+                      "warm warm\n"
+                      "cold " +
+                          std::string(5000, 'w') +
+                          " warm\n"
+                          "cold warm");
   const CommandRun run = RunLadder("four.txt < pairs.txt");
   EXPECT_EQ(run.output,
             "cold cord card ward warm\n"
@@ -64,7 +84,11 @@ TEST(LadderCommand, AnswersEveryLineOfTheInputInOrder) {
             "Bad pair: \"Cold\" holds characters other than a to z.\n"
             "Bad pair: \"cat\" has 3 letters; the list's words have 4.\n"
             "Bad pair: \"wxyz\" is not in four.txt.\n"
-            "No solution--no breakout on      1\n");
+            "No solution--no breakout on      1\n"
+            "warm\n"
+            "Bad pair: line too long.\n"
+            "cold cord card ward warm\n");
+  EXPECT_EQ(run.errors, "");
   EXPECT_EQ(run.status, 0);
 }
 
@@ -73,9 +97,70 @@ TEST(LadderCommand, RefusesABadPairOnTheCommandLine) {
   directory.WriteFile("four.txt", kFourLetterList);
   const CommandRun unknown = RunLadder("four.txt cold wxyz");
   EXPECT_EQ(unknown.output, "");
+  EXPECT_EQ(unknown.errors, "ladder: Bad pair: \"wxyz\" is not in four.txt.\n");
   EXPECT_EQ(unknown.status, 2);
   EXPECT_EQ(RunLadder("four.txt ab cd").status, 2);
-  EXPECT_EQ(RunLadder("").status, 2);  // no word list
+}
+
+TEST(LadderCommand, PrintsAWordPairedWithItselfAlone) {
+  ScratchDirectory directory;
+  directory.WriteFile("four.txt", kFourLetterList);
+  const CommandRun run = RunLadder("four.txt zzzz zzzz");
+  EXPECT_EQ(run.output, "zzzz\n");
+  EXPECT_EQ(run.status, 0);
+}
+
+TEST(LadderCommand, TakesTheGnuOptionsAndRefusesAnythingElseWithTheUsage) {
+  ScratchDirectory directory;
+  directory.WriteFile("four.txt", kFourLetterList);
+  const CommandRun help = RunLadder("--help");
+  EXPECT_EQ(help.output.rfind("Usage: ladder WORDFILE START TARGET\n", 0), 0u) << help.output;
+  EXPECT_NE(help.output.find("--version"), std::string::npos);
+  EXPECT_EQ(help.errors, "");
+  EXPECT_EQ(help.status, 0);
+  const CommandRun version = RunLadder("--version");
+  EXPECT_EQ(version.output, std::string("ladder (letter-lockup) ") + kProgramVersion + "\n");
+  EXPECT_EQ(version.status, 0);
+  for (const char* arguments :
+       {"", "--chek four.txt", "--check four.txt extra", "--check", "-x four.txt", "four.txt cold",
+        "four.txt --help", "four.txt cold warm worm", "--help --version"}) {
+    const CommandRun run = RunLadder(arguments);
+    EXPECT_EQ(run.output, "") << arguments;
+    EXPECT_EQ(run.errors.rfind("Usage: ladder WORDFILE START TARGET\n", 0), 0u)
+        << arguments << ": " << run.errors;
+    EXPECT_EQ(run.status, 2) << arguments;
+  }
+}
+
+// One message for a file error whatever the mode: the game's text with the
+// file's name, on standard error, status 1.
+TEST(LadderCommand, GivesOneMessageForAFileErrorInEveryMode) {
+  ScratchDirectory directory;
+  directory.WriteFile("bad.4le", "cold\nCord\n");
+  directory.WriteFile("pairs.txt", "cold cord\n");
+  std::filesystem::create_directory("folder.4le");
+  const std::string missing =
+      "ladder: gone.4le: Word lists not found in current drive and directory.\n";
+  const std::string folder = "ladder: folder.4le: General error opening wordlist file, err # " +
+                             std::to_string(EISDIR) + "\n";
+  const std::string bad =
+      "ladder: Bad word list file bad.4le, line 2: not a word of 4 letters a "
+      "to z.\n";
+  struct Case {
+    const char* file;
+    const std::string& message;
+  };
+  for (const Case& c :
+       {Case{"gone.4le", missing}, Case{"folder.4le", folder}, Case{"bad.4le", bad}}) {
+    const std::string file = c.file;
+    for (const std::string& arguments :
+         {file + " cold warm", file + " < pairs.txt", "--check " + file}) {
+      const CommandRun run = RunLadder(arguments);
+      EXPECT_EQ(run.output, "") << arguments;
+      EXPECT_EQ(run.errors, c.message) << arguments;
+      EXPECT_EQ(run.status, 1) << arguments;
+    }
+  }
 }
 
 TEST(LadderCommand, EndsWithTheStopLineOfAnInternalLimit) {
@@ -87,7 +172,8 @@ TEST(LadderCommand, EndsWithTheStopLineOfAnInternalLimit) {
   for (const std::string& word : words) list += word + "\n";
   directory.WriteFile("five.txt", list);
   const CommandRun run = RunLadder("five.txt abcde bbcde");
-  EXPECT_EQ(run.output, "Error number KDX07; STOP\n");
+  EXPECT_EQ(run.output, "");
+  EXPECT_EQ(run.errors, "Error number KDX07; STOP\n");
   EXPECT_EQ(run.status, 1);
 }
 

@@ -10,9 +10,6 @@
 
 namespace lockup {
 
-constexpr int32_t kShortestGameWord = 3;
-constexpr int32_t kLongestGameWord = 5;
-
 // Splits a line "START TARGET" (blanks or tabs around and between). Returns
 // false when the line does not hold exactly two words.
 bool SplitPair(std::string_view line, std::string_view& start, std::string_view& target);

@@ -1,4 +1,4 @@
-#include "solver/ladder_answers.h"
+#include "tools/ladder_answers.h"
 
 #include <cstring>
 #include <initializer_list>
