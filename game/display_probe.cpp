@@ -1,7 +1,7 @@
 #include "game/display_probe.h"
 
-#include "screen/program_stops.h"
 #include "screen/terminal.h"
+#include "words/program_stops.h"
 
 namespace lockup {
 

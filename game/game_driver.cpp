@@ -10,6 +10,7 @@
 #include "game/turn_rotation.h"
 #include "screen/terminal.h"
 #include "screen/title_screens.h"
+#include "words/program_stops.h"
 
 namespace lockup {
 

@@ -1,7 +1,7 @@
 #include "game/list_setup.h"
 
-#include "screen/program_stops.h"
 #include "screen/terminal.h"
+#include "words/program_stops.h"
 #include "words/word_arrays.h"
 #include "words/word_list_file.h"
 

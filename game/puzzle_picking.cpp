@@ -4,8 +4,8 @@
 
 #include "game/board_messages.h"
 #include "game/player_ladders.h"
-#include "screen/program_stops.h"
 #include "screen/terminal.h"
+#include "words/program_stops.h"
 #include "words/random_numbers.h"
 
 namespace lockup {

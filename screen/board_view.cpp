@@ -4,9 +4,9 @@
 #include <string_view>
 
 #include "screen/clock_and_keys.h"
-#include "screen/program_stops.h"
 #include "screen/terminal.h"
 #include "screen/text_cells.h"
+#include "words/program_stops.h"
 
 namespace lockup {
 
@@ -20,7 +20,6 @@ constexpr int32_t kFirstEntryRow = 5;
 constexpr int32_t kLastEntryRow = 22;
 constexpr int32_t kEntriesPerSubColumn = kLastEntryRow - kFirstEntryRow + 1;
 constexpr int32_t kMessageRow = 24;
-constexpr int32_t kLayoutDoesNotFit = 8;
 // The PC shows code 27 as a left arrow; the blanks clear what stood after it.
 constexpr char kArrowMark[] = {kArrowCharacter, ' ', ' ', ' '};
 // " (" and room for the time left, written after the message of a timed wait.
@@ -195,9 +194,9 @@ BoardKey BoardView(const BoardContent& board) {
   const bool counts_usable = board.column_count >= 1 &&
                              board.column_count <= kBoardColumnCapacity && board.word_length >= 3 &&
                              board.word_length <= kPoolEntryWidth;
-  if (!counts_usable) StopInternalError(kLayoutDoesNotFit);
+  if (!counts_usable) StopInternalError(kStopLayoutDoesNotFit);
   const BoardLayout layout = LayoutFor(board.column_count, board.word_length);
-  if (layout.sub_column_count <= 0) StopInternalError(kLayoutDoesNotFit);
+  if (layout.sub_column_count <= 0) StopInternalError(kStopLayoutDoesNotFit);
 
   DrawNames(board, layout);
   for (int32_t p = 1; p <= board.column_count; ++p) DrawColumn(board, layout, colours, p);

@@ -3,8 +3,8 @@
 #include <cstdio>
 #include <string_view>
 
-#include "screen/program_stops.h"
 #include "screen/terminal.h"
+#include "words/program_stops.h"
 
 namespace lockup {
 
@@ -59,7 +59,7 @@ void SplitSeconds(float& t, int32_t& hours, int32_t& minutes, int32_t& seconds) 
 void PollKey(bool& key_struck, char& key) {
   bool failed = false;
   const int32_t code = ReadKeyNoWait(failed);
-  if (failed) StopInternalError(kKeyboardReadFailed);
+  if (failed) StopInternalError(kStopKeyboardFailed);
   if (code == 0) {
     key_struck = false;
     return;

@@ -13,6 +13,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "words/program_stops.h"
+
 namespace lockup {
 
 constexpr int32_t kScreenRows = 25;
@@ -39,12 +41,6 @@ enum PcColour : int32_t {
 };
 
 enum class TextMode { kColour, kMonochrome };
-
-// Exit statuses of the program.
-constexpr int kExitNormal = 0;
-constexpr int kExitError = 1;         // display, word list, internal limits
-constexpr int kExitCtrlC = 130;       // Ctrl-C struck at a key read
-constexpr int kExitSignalBase = 128;  // plus the signal's number
 
 // The character the board writes for the arrow mark. The terminal shows it as
 // a left-arrow glyph (code 27 is a control character on today's terminals).
@@ -90,6 +86,7 @@ void ShowScreenNow();
 // (cursor and function keys, mouse and resize events) are not reported at
 // all. `failed` is set when the keyboard could not be read.
 int32_t ReadKeyNoWait(bool& failed);
+constexpr int32_t kCtrlCKey = 3;  // the key code of Ctrl-C in raw mode
 
 // For long work that reads no keys (a word list read from a slow disk): ends
 // the run as a wait would when Ctrl-C was struck or a stop signal came, and
@@ -102,8 +99,7 @@ ClockReading ReadClock();
 // every polling loop calls it between passes so that no wait spins.
 void PauseBriefly();
 
-// The one way out of the program: leaves full-screen mode, leaves the last
-// screen and then `last_words` readable, and ends the process with `status`.
-[[noreturn]] void StopProgram(std::string_view last_words, int status);
+// StopProgram, the one way out, and the exit statuses are declared in
+// words/program_stops.h, below every folder; each terminal implements it.
 
 }  // namespace lockup

@@ -26,10 +26,10 @@
 
 #include "screen/cell_style.h"
 #include "screen/local_clock.h"
-#include "screen/program_stops.h"
 #include "screen/screen_grid.h"
 #include "screen/terminal.h"
 #include "screen/text_cells.h"
+#include "words/program_stops.h"
 
 namespace lockup {
 
@@ -418,7 +418,7 @@ int32_t ReadLine(char* buffer, int32_t capacity) {
     if (result == ERR) {
       if (InputBroken()) {
         terminal.line_cursor = false;
-        StopInternalError(kKeyboardReadFailed);
+        StopInternalError(kStopKeyboardFailed);
       }
       continue;
     }

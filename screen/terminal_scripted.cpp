@@ -4,8 +4,8 @@
 #include <deque>
 #include <utility>
 
-#include "screen/program_stops.h"
 #include "screen/terminal.h"
+#include "words/program_stops.h"
 
 namespace lockup {
 
@@ -191,7 +191,7 @@ int32_t ReadLine(char* buffer, int32_t capacity) {
     terminal.keys.pop_front();
     if (key.available_at > terminal.elapsed) terminal.elapsed = key.available_at;
     terminal.idle_since = terminal.elapsed;
-    if (key.code < 0) StopInternalError(kKeyboardReadFailed);
+    if (key.code < 0) StopInternalError(kStopKeyboardFailed);
     if (key.code == kCtrlCKey) StopCtrlC();
     if (key.code == '\n' || key.code == '\r') break;
     // Editing as on the real terminal: Backspace takes back a character,

@@ -3,13 +3,12 @@
 #include <algorithm>
 #include <cstring>
 
-#include "screen/program_stops.h"
 #include "solver/ladder_assembly.h"
 #include "solver/neighbour_cache.h"
 #include "solver/neighbours.h"
 #include "solver/search_tables.h"
 #include "solver/search_work.h"
-#include "solver/solver_stops.h"
+#include "words/program_stops.h"
 
 namespace lockup {
 

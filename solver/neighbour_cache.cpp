@@ -2,10 +2,9 @@
 
 #include <cstring>
 
-#include "screen/program_stops.h"
 #include "solver/neighbours.h"
 #include "solver/search_work.h"
-#include "solver/solver_stops.h"
+#include "words/program_stops.h"
 
 namespace lockup {
 

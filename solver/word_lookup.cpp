@@ -2,9 +2,7 @@
 
 #include <cstring>
 
-#include "screen/program_stops.h"
-#include "screen/terminal.h"
-#include "solver/solver_stops.h"
+#include "words/program_stops.h"
 
 namespace lockup {
 
@@ -34,7 +32,7 @@ int32_t HalvingSearch(const char* word, int32_t word_length, WordListView list, 
   int32_t hi = count;
   int32_t probe = lo + HalfUp(hi - lo);
   if (probe > hi) {
-    WriteLine("BAILING OUT");
+    NoteBailingOut();
     return 0;
   }
   if (empty_is_fault && probe == 0) StopInternalError(kStopVisitedEmpty);

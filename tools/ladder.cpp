@@ -24,6 +24,7 @@
 #include "solver/ladder_search.h"
 #include "solver/search_tables.h"
 #include "tools/ladder_answers.h"
+#include "words/program_stops.h"
 #include "words/word_list_file.h"
 #include "words/word_types.h"
 

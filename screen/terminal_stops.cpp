@@ -1,8 +1,9 @@
-#include "screen/program_stops.h"
-
+// The standard stop texts, over the StopProgram of whichever terminal the
+// program links; built into each terminal (see CMakeLists.txt).
 #include <cstdio>
 
 #include "screen/terminal.h"
+#include "words/program_stops.h"
 
 namespace lockup {
 
@@ -14,10 +15,14 @@ void StopTerminated() {
   StopProgram("Stop - Program terminated.", kExitError);
 }
 
-void StopInternalError(int32_t number) {
+void StopInternalError(InternalError number) {
   char line[32];
   std::snprintf(line, sizeof line, "Error number KDX%02d; STOP", static_cast<int>(number % 100));
   StopProgram(line, kExitError);
+}
+
+void NoteBailingOut() {
+  WriteLine("BAILING OUT");
 }
 
 }  // namespace lockup
