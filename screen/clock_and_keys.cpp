@@ -1,5 +1,6 @@
 #include "screen/clock_and_keys.h"
 
+#include <cmath>
 #include <cstdio>
 #include <string_view>
 
@@ -34,6 +35,14 @@ void ShowTimeLeft(float remaining, int32_t row, int32_t column) {
   if (fits > kTimeFieldCharacters) fits = kTimeFieldCharacters;
   SetTextPosition(row, column);
   WriteText(std::string_view(field, static_cast<size_t>(fits)));
+}
+
+// Whole milliseconds, rounded up, of a wait of `seconds`: at least one, and at
+// most a day (a typed limit can be far longer than an int32 of milliseconds).
+int32_t MillisecondsToWait(float seconds) {
+  if (!(seconds < kSecondsPerDay)) return static_cast<int32_t>(kSecondsPerDay) * 1000;
+  const auto milliseconds = static_cast<int32_t>(std::ceil(seconds * 1000.0f));
+  return milliseconds < 1 ? 1 : milliseconds;
 }
 
 }  // namespace
@@ -76,15 +85,17 @@ void Countdown(float limit_seconds, bool show_remaining, bool poll_keys, bool& k
   if (limit_seconds <= 0.0f) return;
   float previous_shown = kNothingShownYet;
   float start = SecondsNow();
-  for (;; PauseBriefly()) {
+  for (;;) {
     const float elapsed = SecondsNow() - start;
-    // The clock passed midnight: from the next pass on the elapsed time is
-    // right again; this pass shows nothing.
-    const bool passed_midnight = elapsed < 0.0f;
-    if (passed_midnight) start -= kSecondsPerDay;
+    // The clock passed midnight: this pass shows nothing, and from the next
+    // one, straight after it, the elapsed time is right again.
+    if (elapsed < 0.0f) {
+      start -= kSecondsPerDay;
+      continue;
+    }
     if (elapsed >= limit_seconds) return;
     const float remaining = limit_seconds - elapsed;
-    if (show_remaining && !passed_midnight && remaining - previous_shown <= -1.0f) {
+    if (show_remaining && remaining - previous_shown <= -1.0f) {
       previous_shown = remaining;
       ShowTimeLeft(remaining, row, column);
     }
@@ -92,13 +103,28 @@ void Countdown(float limit_seconds, bool show_remaining, bool poll_keys, bool& k
       PollKey(key_struck, key);
       if (key_struck) return;
     }
+    // Nothing changes before the time left has dropped by one more second (the
+    // next display) or has run out, so the pass sleeps until then.
+    float until_next = remaining;
+    if (show_remaining) {
+      const float until_display = remaining - (previous_shown - 1.0f);
+      if (until_display < until_next) until_next = until_display;
+    }
+    const int32_t milliseconds = MillisecondsToWait(until_next);
+    if (poll_keys) {
+      SleepUntilKey(milliseconds);
+    } else {
+      SleepIgnoringKeys(milliseconds);
+    }
   }
 }
 
 char WaitForKey() {
   bool key_struck = false;
   char key = '\0';
-  for (PollKey(key_struck, key); !key_struck; PollKey(key_struck, key)) PauseBriefly();
+  for (PollKey(key_struck, key); !key_struck; PollKey(key_struck, key)) {
+    SleepUntilKey(kNoTimeLimit);
+  }
   return key;
 }
 

@@ -1,6 +1,7 @@
 // Time of day in seconds, the countdown that waits against a limit, and the
 // non-waiting key poll that every wait of the game is made of. No wait spins:
-// every loop here gives the processor away between passes (PauseBriefly).
+// between its looks at the keyboard and the clock a wait sleeps until a key
+// comes or the next display of the time left is due.
 #pragma once
 
 #include <cstdint>

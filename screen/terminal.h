@@ -95,9 +95,18 @@ void StopIfAsked();
 
 // Local time of day to 1/100 s.
 ClockReading ReadClock();
-// Gives the processor away for a few milliseconds, or less when a key arrives;
-// every polling loop calls it between passes so that no wait spins.
-void PauseBriefly();
+
+// The waits. Every loop that waits for the players sleeps in one of these
+// between its looks at the keyboard and the clock, so that a game left open
+// costs no processor time. Both may return early (after a window resize was
+// drawn again, or a suspended game resumed); the caller then looks at the
+// keyboard and the clock again. A stop signal ends the run from inside them.
+constexpr int32_t kNoTimeLimit = -1;
+// Sleeps until a key is waiting or `milliseconds` have passed (kNoTimeLimit:
+// until a key comes). Returns at once when a key is already waiting.
+void SleepUntilKey(int32_t milliseconds);
+// Sleeps for `milliseconds` whatever keys come; they stay unread.
+void SleepIgnoringKeys(int32_t milliseconds);
 
 // StopProgram, the one way out, and the exit statuses are declared in
 // words/program_stops.h, below every folder; each terminal implements it.

@@ -3,19 +3,26 @@
 // The screen's contents live in a ScreenGrid, written by the game's calls;
 // curses is brought up to date from it whenever the game waits (a key read,
 // a pause, a typed line, a clock read) or writes a console line, so a board
-// under construction is never shown half drawn. The grid also lets a resized
-// window be drawn whole again, and it is what stays readable after the end:
-// every stop leaves full-screen mode first and then prints the last screen's
-// text and the stop's own words on the normal screen.
+// under construction is never shown half drawn, and each frame reaches the
+// terminal in one write or very few. The grid also lets a resized window be
+// drawn whole again, and it is what stays readable after the end: every stop
+// leaves full-screen mode first and then prints the last screen's text and
+// the stop's own words on the normal screen.
 //
-// Signals (SIGTERM, SIGHUP, SIGINT) only set a flag; the next wait notices it
-// and leaves through StopProgram. Ctrl-C itself arrives as key 3 in raw mode.
+// The waits sleep in poll() on the terminal and on a self-pipe: a signal
+// handler only notes the signal and writes a byte to the pipe, which wakes
+// the wait at once; the wait then stops the run (every signal that would end
+// the process), suspends it (SIGTSTP), or draws the screen again (SIGWINCH,
+// SIGCONT). Ctrl-C itself arrives as key 3 in raw mode. A terminal that has
+// gone away (end of input, an I/O error, a hangup) ends the run as SIGHUP.
 #include <curses.h>
+#include <fcntl.h>
 #include <langinfo.h>
 #include <poll.h>
 #include <sys/ioctl.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <clocale>
 #include <csignal>
 #include <cstdio>
@@ -35,13 +42,14 @@ namespace lockup {
 
 namespace {
 
-// A lone Escape is told from the start of a key's escape sequence this soon.
+// A lone Escape is told from the start of a key's escape sequence this soon;
+// the rest of a sequence or of a UTF-8 character is waited for as long.
 constexpr int kEscapeDelayMilliseconds = 25;
-// The longest a pause or a line read waits before looking at the signals.
-constexpr int kPauseMilliseconds = 5;
-constexpr int kLineWaitMilliseconds = 20;
+// A string sequence (OSC and its kind) is given up on after this many bytes.
+constexpr int kLongestEscapeSequence = 512;
 constexpr int32_t kEnter = 13;
 constexpr int32_t kBackspace = 8;
+constexpr int32_t kEscape = 27;
 constexpr int32_t kOtherCharacter = '?';
 
 enum class Stage {
@@ -71,40 +79,88 @@ CursesTerminal& Terminal() {
   return terminal;
 }
 
+// Every signal whose default action ends the process (SIGABRT aside, which
+// only a fault of our own raises) goes through the stop routine.
+struct StopSignal {
+  int number;
+  const char* name;
+};
+constexpr StopSignal kStopSignals[] = {
+    {SIGHUP, "SIGHUP"},       {SIGINT, "SIGINT"},   {SIGQUIT, "SIGQUIT"}, {SIGTERM, "SIGTERM"},
+    {SIGUSR1, "SIGUSR1"},     {SIGUSR2, "SIGUSR2"}, {SIGALRM, "SIGALRM"}, {SIGPIPE, "SIGPIPE"},
+    {SIGVTALRM, "SIGVTALRM"}, {SIGPROF, "SIGPROF"}, {SIGXCPU, "SIGXCPU"}, {SIGXFSZ, "SIGXFSZ"},
+};
+
 volatile std::sig_atomic_t stop_signal = 0;
 volatile std::sig_atomic_t window_resized = 0;
+volatile std::sig_atomic_t suspend_asked = 0;
+volatile std::sig_atomic_t resumed = 0;
+// Written by the signal handlers, read by the waits: [0] read end, [1] write.
+int wake_pipe[2] = {-1, -1};
 
-extern "C" void NoteStopSignal(int signal_number) {
-  stop_signal = signal_number;
-}
-
-extern "C" void NoteResize(int) {
-  window_resized = 1;
+extern "C" void NoteSignal(int signal_number) {
+  const int saved_errno = errno;
+  if (signal_number == SIGWINCH) {
+    window_resized = 1;
+  } else if (signal_number == SIGTSTP) {
+    suspend_asked = 1;
+  } else if (signal_number == SIGCONT) {
+    resumed = 1;
+  } else if (stop_signal == 0) {
+    stop_signal = signal_number;
+  }
+  if (wake_pipe[1] >= 0) {
+    const char byte = 0;
+    [[maybe_unused]] const ssize_t written = write(wake_pipe[1], &byte, 1);
+  }
+  errno = saved_errno;
 }
 
 // A signal the invoking shell ignores (nohup, a background job) stays ignored.
-void CatchSignal(int signal_number, void (*handler)(int)) {
+void CatchSignal(int signal_number) {
   struct sigaction previous {};
   if (sigaction(signal_number, nullptr, &previous) != 0) return;
   if (previous.sa_handler == SIG_IGN) return;
   struct sigaction action {};
-  action.sa_handler = handler;
+  action.sa_handler = NoteSignal;
   sigemptyset(&action.sa_mask);
   action.sa_flags = SA_RESTART;
   sigaction(signal_number, &action, nullptr);
 }
 
+void OpenWakePipe() {
+  if (wake_pipe[0] >= 0 || pipe(wake_pipe) != 0) return;
+  for (const int end : wake_pipe) {
+    fcntl(end, F_SETFL, fcntl(end, F_GETFL) | O_NONBLOCK);
+    fcntl(end, F_SETFD, FD_CLOEXEC);
+  }
+}
+
+void DrainWakePipe() {
+  char bytes[64];
+  while (wake_pipe[0] >= 0 && read(wake_pipe[0], bytes, sizeof bytes) > 0) {
+  }
+}
+
+[[noreturn]] void StopForSignal(int signal_number) {
+  if (signal_number == SIGINT) StopProgram("^C", kExitSignalBase + signal_number);
+  const char* name = "a signal";
+  for (const StopSignal& stop : kStopSignals) {
+    if (stop.number == signal_number) name = stop.name;
+  }
+  char words[64];
+  std::snprintf(words, sizeof words, "Stop - Program terminated by %s.", name);
+  StopProgram(words, kExitSignalBase + signal_number);
+}
+
 void CheckStopSignal() {
   const int signal_number = stop_signal;
-  if (signal_number == 0) return;
-  switch (signal_number) {
-    case SIGINT:
-      StopProgram("^C", kExitSignalBase + signal_number);
-    case SIGHUP:
-      StopProgram("Stop - Program terminated by SIGHUP.", kExitSignalBase + signal_number);
-    default:
-      StopProgram("Stop - Program terminated by SIGTERM.", kExitSignalBase + signal_number);
-  }
+  if (signal_number != 0) StopForSignal(signal_number);
+}
+
+// The terminal has gone: the window was closed or the link dropped.
+[[noreturn]] void StopForHangup() {
+  StopForSignal(SIGHUP);
 }
 
 void SetProblem(std::string_view text) {
@@ -130,11 +186,13 @@ void StartCurses() {
   terminal.stage = Stage::kRefused;
   std::setlocale(LC_CTYPE, "");  // the character set only; numbers keep their C form
   terminal.utf8 = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
-  CatchSignal(SIGTERM, NoteStopSignal);
-  CatchSignal(SIGHUP, NoteStopSignal);
-  CatchSignal(SIGINT, NoteStopSignal);
-  // Before newterm, so that curses leaves the window size to us.
-  CatchSignal(SIGWINCH, NoteResize);
+  OpenWakePipe();
+  for (const StopSignal& stop : kStopSignals) CatchSignal(stop.number);
+  // Before newterm, so that curses leaves the window size and the suspending
+  // to us.
+  CatchSignal(SIGWINCH);
+  CatchSignal(SIGTSTP);
+  CatchSignal(SIGCONT);
 
   if (!isatty(STDIN_FILENO)) {
     SetProblem("This game needs a terminal; its standard input is not one.");
@@ -185,8 +243,15 @@ void Activate(TextMode mode) {
   intrflush(stdscr, FALSE);
   keypad(stdscr, TRUE);
   set_escdelay(kEscapeDelayMilliseconds);
+  meta(stdscr, TRUE);  // the bytes of UTF-8 characters come whole
+  typeahead(-1);       // a frame is sent whole, not broken off to look for keys
   curs_set(0);
   werase(stdscr);
+  // Until curses has once been left and resumed it sends its buffer at every
+  // cursor move; from then on a frame goes out when it is done (and the
+  // buffer, sized for a full screen, is full).
+  endwin();
+  wrefresh(stdscr);
   terminal.grid_changed = true;
   terminal.stage = Stage::kActive;
 }
@@ -255,37 +320,213 @@ void MarkChanged() {
   Terminal().grid_changed = true;
 }
 
-// The terminal has gone away (or standard input is broken): reads will never
-// bring a key again.
-bool InputBroken() {
+// What a look at the terminal's input found.
+enum class InputKind {
+  kNothing,    // no input waiting
+  kCharacter,  // a character, decoded from UTF-8
+  kKey,        // a key that is not a character (curses' KEY_ codes)
+  kIgnored,    // an escape sequence or a malformed byte, dropped whole
+};
+
+struct TerminalInput {
+  InputKind kind = InputKind::kNothing;
+  char32_t character = 0;
+  int key = 0;
+};
+
+// After a read found nothing although the terminal's input is ready, or
+// failed: whether the terminal has gone (end of input, an I/O error, a
+// hangup), which ends the run as SIGHUP, or the read failed while it is still
+// there, which stops with KDX04. A byte that was in fact waiting goes back.
+void StopIfInputBroken() {
   struct pollfd input {
     STDIN_FILENO, POLLIN, 0
   };
-  if (poll(&input, 1, 0) <= 0) return false;
-  return (input.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0;
+  if (poll(&input, 1, 0) <= 0) return;
+  if ((input.revents & POLLNVAL) != 0) StopInternalError(kStopKeyboardFailed);
+  if ((input.revents & (POLLHUP | POLLERR)) != 0) StopForHangup();
+  unsigned char byte = 0;
+  const ssize_t got = read(STDIN_FILENO, &byte, 1);
+  if (got == 1) {
+    ungetch(byte);
+    return;
+  }
+  if (got == 0 || errno == EIO) StopForHangup();
+  if (errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR) {
+    StopInternalError(kStopKeyboardFailed);
+  }
 }
 
-// The game's code of a key from curses, or 0 for input that is not a key the
-// game reads (cursor and function keys, characters beyond ASCII, mouse and
-// resize events).
-int32_t GameKeyCode(int result, wint_t key) {
-  if (result == KEY_CODE_YES) {
-    if (key == KEY_ENTER) return kEnter;
-    if (key == KEY_BACKSPACE) return kBackspace;
+// The next byte or curses key, waiting at most `milliseconds` for it.
+int ReadByte(int milliseconds) {
+  wtimeout(stdscr, milliseconds);
+  return wgetch(stdscr);
+}
+
+bool InRange(int byte, int low, int high) {
+  return byte >= low && byte <= high;
+}
+
+// Reads past the rest of an escape sequence after its ESC; false when no byte
+// followed (a lone Escape). A byte that cannot belong to the sequence is left
+// for the next read. Control sequences (CSI "[" ... final byte), strings (OSC
+// "]", DCS "P", SOS "X", PM "^", APC "_", ended by BEL or ST), SS2 and SS3 ("N",
+// "O" and one more byte) and the short ones (intermediates and a final byte).
+bool SkipEscapeSequence() {
+  int byte = ReadByte(kEscapeDelayMilliseconds);
+  if (byte == ERR) return false;
+  if (byte >= KEY_MIN || byte == kEscape) {
+    ungetch(byte);  // a key of its own, or the next sequence
+    return true;
+  }
+  if (byte == '[') {
+    for (int k = 0; k < kLongestEscapeSequence; ++k) {
+      byte = ReadByte(kEscapeDelayMilliseconds);
+      if (byte == ERR || InRange(byte, 0x40, 0x7E)) return true;
+      if (!InRange(byte, 0x20, 0x3F)) {
+        ungetch(byte);
+        return true;
+      }
+    }
+    return true;
+  }
+  if (std::strchr("]PX^_", byte) != nullptr) {
+    for (int k = 0; k < kLongestEscapeSequence; ++k) {
+      byte = ReadByte(kEscapeDelayMilliseconds);
+      if (byte == ERR || byte == '\a' || byte >= KEY_MIN) return true;
+      if (byte == kEscape) {  // ST is ESC and a backslash
+        byte = ReadByte(kEscapeDelayMilliseconds);
+        if (byte != '\\' && byte != ERR) ungetch(byte);
+        return true;
+      }
+    }
+    return true;
+  }
+  if (byte == 'N' || byte == 'O') {
+    byte = ReadByte(kEscapeDelayMilliseconds);
+    if (byte != ERR && !InRange(byte, 0x20, 0x7E)) ungetch(byte);
+    return true;
+  }
+  while (InRange(byte, 0x20, 0x2F)) byte = ReadByte(kEscapeDelayMilliseconds);
+  if (byte != ERR && !InRange(byte, 0x30, 0x7E)) ungetch(byte);
+  return true;
+}
+
+// Assembles the UTF-8 character that `lead` begins. A byte that cannot begin
+// one, or a character cut short, is dropped alone; the byte that cut it short
+// is kept for the next read.
+TerminalInput ReadUtf8Character(int lead) {
+  TerminalInput ignored{InputKind::kIgnored, 0, 0};
+  int extra = 0;
+  if (InRange(lead, 0xC2, 0xDF)) {
+    extra = 1;
+  } else if (InRange(lead, 0xE0, 0xEF)) {
+    extra = 2;
+  } else if (InRange(lead, 0xF0, 0xF4)) {
+    extra = 3;
+  } else {
+    return ignored;
+  }
+  char bytes[4] = {static_cast<char>(lead)};
+  for (int k = 1; k <= extra; ++k) {
+    const int byte = ReadByte(kEscapeDelayMilliseconds);
+    if (byte == ERR) return ignored;
+    if (!InRange(byte, 0x80, 0xBF)) {
+      ungetch(byte);
+      return ignored;
+    }
+    bytes[k] = static_cast<char>(byte);
+  }
+  int32_t at = 0;
+  const char32_t character =
+      DecodeCharacter(std::string_view(bytes, static_cast<size_t>(extra + 1)), at);
+  if (character == 0xFFFD && lead != 0xEF) return ignored;  // overlong or a surrogate
+  return {InputKind::kCharacter, character, 0};
+}
+
+// The next input from the terminal, without waiting for any to come.
+TerminalInput ReadTerminalInput() {
+  const int byte = ReadByte(0);
+  if (byte == ERR) {
+    StopIfInputBroken();
+    return {};
+  }
+  if (byte == KEY_RESIZE) {
+    window_resized = 1;
+    return {InputKind::kIgnored, 0, 0};
+  }
+  if (byte >= KEY_MIN) return {InputKind::kKey, 0, byte};
+  if (byte == kEscape) {
+    if (SkipEscapeSequence()) return {InputKind::kIgnored, 0, 0};
+    return {InputKind::kCharacter, static_cast<char32_t>(kEscape), 0};
+  }
+  if (byte < 0x80) return {InputKind::kCharacter, static_cast<char32_t>(byte), 0};
+  return ReadUtf8Character(byte);
+}
+
+// The game's code of an input, or 0 for input that is not a key the game
+// reads (cursor and function keys, escape sequences, control characters of
+// the C1 set).
+int32_t GameKeyCode(const TerminalInput& input) {
+  if (input.kind == InputKind::kKey) {
+    if (input.key == KEY_ENTER) return kEnter;
+    if (input.key == KEY_BACKSPACE) return kBackspace;
     return 0;
   }
-  if (key == L'\n') return kEnter;
+  if (input.kind != InputKind::kCharacter) return 0;
+  const char32_t key = input.character;
+  if (key == U'\n') return kEnter;
   if (key == 0x7F) return kBackspace;
   if (key >= 1 && key < 0x80) return static_cast<int32_t>(key);
+  if (key < 0xA0) return 0;
   // A letter of another script is still a key struck: it answers a question
   // or fills a letter of a word as a character no word holds.
-  if (key >= 0x80 && key <= 0x10FFFF) return kOtherCharacter;
-  return 0;
+  return kOtherCharacter;
 }
 
-void SleepMilliseconds(int milliseconds) {
-  const timespec pause{0, milliseconds * 1000000L};
-  nanosleep(&pause, nullptr);  // a signal ends it early, which is wanted
+void SuspendAndResume();
+
+// Brings the screen up to date and sees to what the signals asked for.
+void SeeToSignals() {
+  CheckStopSignal();
+  if (suspend_asked != 0) SuspendAndResume();
+  if (resumed != 0) {
+    // Continued after a stop that was not ours: the shell may have changed
+    // the terminal's modes and screen meanwhile.
+    resumed = 0;
+    reset_prog_mode();
+    clearok(curscr, TRUE);
+    Terminal().grid_changed = true;
+  }
+  ShowGrid();
+}
+
+// Sleeps in poll() until the wake pipe is written (a signal), the time has
+// passed or, when `wake_on_key`, input is waiting. The terminal is watched in
+// every case, so that its going away ends even a silent pause.
+void SleepInPoll(int32_t milliseconds, bool wake_on_key) {
+  struct pollfd watched[2] = {{wake_pipe[0], POLLIN, 0},
+                              {STDIN_FILENO, static_cast<short>(wake_on_key ? POLLIN : 0), 0}};
+  const int ready = poll(watched, 2, milliseconds < 0 ? -1 : milliseconds);
+  DrainWakePipe();
+  if (ready > 0 && (watched[1].revents & (POLLHUP | POLLERR)) != 0) StopForHangup();
+  if (ready > 0 && (watched[1].revents & POLLNVAL) != 0) StopInternalError(kStopKeyboardFailed);
+}
+
+// Leaves the full screen, stops the process until it is continued, and comes
+// back with the screen drawn whole again.
+void SuspendAndResume() {
+  suspend_asked = 0;
+  endwin();
+  std::fflush(stdout);
+  // SIGSTOP rather than SIGTSTP: the kernel drops a SIGTSTP to a process group
+  // without a job-control shell (a game started from a script), and the
+  // suspend was asked for all the same.
+  kill(getpid(), SIGSTOP);
+  resumed = 0;
+  reset_prog_mode();
+  clearok(curscr, TRUE);
+  Terminal().grid_changed = true;
 }
 
 // Removes the last character of a typed line, on the screen and in the text.
@@ -314,15 +555,9 @@ void EchoTypedCharacter(std::string& line, char32_t character) {
   MarkChanged();
 }
 
-// The longest start of `line` of at most `capacity` bytes that ends on a
-// character boundary.
-int32_t KeptBytes(const std::string& line, int32_t capacity) {
-  if (capacity <= 0) return 0;
-  if (static_cast<int32_t>(line.size()) <= capacity) return static_cast<int32_t>(line.size());
-  int32_t kept = capacity;
-  while (kept > 0 && (static_cast<unsigned char>(line[static_cast<size_t>(kept)]) & 0xC0) == 0x80) {
-    --kept;
-  }
+int32_t KeepLine(const std::string& line, char* buffer, int32_t capacity) {
+  const int32_t kept = BytesOfWholeCharacters(line, capacity);
+  line.copy(buffer, static_cast<size_t>(kept));
   return kept;
 }
 
@@ -332,9 +567,7 @@ int32_t ReadPlainLine(char* buffer, int32_t capacity) {
   for (int c = std::getchar(); c != EOF && c != '\n'; c = std::getchar()) {
     line += static_cast<char>(c);
   }
-  const int32_t kept = KeptBytes(line, capacity);
-  line.copy(buffer, static_cast<size_t>(kept));
-  return kept;
+  return KeepLine(line, buffer, capacity);
 }
 
 }  // namespace
@@ -410,28 +643,22 @@ int32_t ReadLine(char* buffer, int32_t capacity) {
   terminal.line_cursor = true;
   MarkChanged();
   for (;;) {
-    CheckStopSignal();
-    ShowGrid();
-    wtimeout(stdscr, kLineWaitMilliseconds);
-    wint_t key = 0;
-    const int result = wget_wch(stdscr, &key);
-    if (result == ERR) {
-      if (InputBroken()) {
-        terminal.line_cursor = false;
-        StopInternalError(kStopKeyboardFailed);
-      }
+    SeeToSignals();
+    const TerminalInput input = ReadTerminalInput();
+    if (input.kind == InputKind::kNothing) {
+      SleepInPoll(kNoTimeLimit, true);
       continue;
     }
-    const int32_t code = GameKeyCode(result, key);
+    const int32_t code = GameKeyCode(input);
     if (code == kCtrlCKey) StopCtrlC();
     if (code == kEnter) break;
     if (code == kBackspace) {
       EraseTypedCharacter(line);
       continue;
     }
-    if (result == KEY_CODE_YES) continue;
-    const auto character = static_cast<char32_t>(key);
-    if (GlyphOfCell(character, terminal.utf8) == character && character >= U' ') {
+    if (input.kind != InputKind::kCharacter) continue;
+    const char32_t character = input.character;
+    if (code != 0 && GlyphOfCell(character, terminal.utf8) == character && character >= U' ') {
       EchoTypedCharacter(line, character);
     }
   }
@@ -439,9 +666,7 @@ int32_t ReadLine(char* buffer, int32_t capacity) {
   WriteGridLine(terminal.grid, "");
   MarkChanged();
   ShowGrid();
-  const int32_t kept = KeptBytes(line, capacity);
-  line.copy(buffer, static_cast<size_t>(kept));
-  return kept;
+  return KeepLine(line, buffer, capacity);
 }
 
 void Bell() {
@@ -455,21 +680,16 @@ void Bell() {
 
 int32_t ReadKeyNoWait(bool& failed) {
   failed = false;
-  CheckStopSignal();
   if (Terminal().stage != Stage::kActive) {
+    CheckStopSignal();
     failed = true;
     return 0;
   }
-  ShowGrid();
-  wtimeout(stdscr, 0);
+  SeeToSignals();
   for (;;) {
-    wint_t key = 0;
-    const int result = wget_wch(stdscr, &key);
-    if (result == ERR) {
-      failed = InputBroken();
-      return 0;
-    }
-    const int32_t code = GameKeyCode(result, key);
+    const TerminalInput input = ReadTerminalInput();
+    if (input.kind == InputKind::kNothing) return 0;
+    const int32_t code = GameKeyCode(input);
     if (code != 0) return code;
   }
 }
@@ -497,29 +717,27 @@ void StopIfAsked() {
 }
 
 ClockReading ReadClock() {
-  CheckStopSignal();
-  ShowGrid();
+  if (Terminal().stage == Stage::kActive) {
+    SeeToSignals();
+  } else {
+    CheckStopSignal();
+  }
   return LocalClockReading();
 }
 
 void ShowScreenNow() {
-  CheckStopSignal();
-  ShowGrid();
+  ReadClock();
 }
 
-void PauseBriefly() {
+void SleepUntilKey(int32_t milliseconds) {
+  if (Terminal().stage == Stage::kActive) SeeToSignals();
+  SleepInPoll(milliseconds, Terminal().stage == Stage::kActive);
   CheckStopSignal();
-  ShowGrid();
-  struct pollfd input {
-    STDIN_FILENO, POLLIN, 0
-  };
-  // A key left waiting (a silent pause does not read keys) must not turn the
-  // pause into a spin.
-  if (Terminal().stage != Stage::kActive || poll(&input, 1, 0) != 0) {
-    SleepMilliseconds(kPauseMilliseconds);
-  } else {
-    poll(&input, 1, kPauseMilliseconds);
-  }
+}
+
+void SleepIgnoringKeys(int32_t milliseconds) {
+  if (Terminal().stage == Stage::kActive) SeeToSignals();
+  SleepInPoll(milliseconds, false);
   CheckStopSignal();
 }
 

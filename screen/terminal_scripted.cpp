@@ -64,6 +64,11 @@ void CheckIdle(std::string_view waiting_for) {
   }
 }
 
+// The virtual clock moves in hundredths: a wait takes at least one.
+int64_t HundredthsOfWait(int32_t milliseconds) {
+  return milliseconds <= 10 ? 1 : (milliseconds + 9) / 10;
+}
+
 }  // namespace
 
 void ResetScriptedTerminal() {
@@ -262,11 +267,24 @@ void ShowScreenNow() {
   SnapshotMessageLine();
 }
 
-void PauseBriefly() {
+void SleepUntilKey(int32_t milliseconds) {
   auto& terminal = Terminal();
   SnapshotMessageLine();
-  ++terminal.elapsed;
-  CheckIdle("a key or the end of a pause");
+  if (!terminal.keys.empty() && terminal.keys.front().available_at <= terminal.elapsed) return;
+  int64_t wake_at = terminal.elapsed + HundredthsOfWait(milliseconds);
+  if (milliseconds < 0) wake_at = terminal.idle_since + kIdleLimitHundredths + 1;
+  if (!terminal.keys.empty() && terminal.keys.front().available_at < wake_at) {
+    wake_at = terminal.keys.front().available_at;
+  }
+  terminal.elapsed = wake_at;
+  CheckIdle("a key");
+}
+
+void SleepIgnoringKeys(int32_t milliseconds) {
+  auto& terminal = Terminal();
+  SnapshotMessageLine();
+  terminal.elapsed += HundredthsOfWait(milliseconds);
+  CheckIdle("the end of a pause");
 }
 
 void StopProgram(std::string_view last_words, int status) {

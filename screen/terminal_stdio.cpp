@@ -61,8 +61,13 @@ void ShowScreenNow() {
   std::fflush(stdout);
 }
 
-void PauseBriefly() {
-  const timespec pause{0, 5000000L};
+// Nothing is ever typed here, so both waits only let the time pass.
+void SleepUntilKey(int32_t milliseconds) {
+  SleepIgnoringKeys(milliseconds < 0 ? 1000 : milliseconds);
+}
+
+void SleepIgnoringKeys(int32_t milliseconds) {
+  const timespec pause{milliseconds / 1000, (milliseconds % 1000) * 1000000L};
   nanosleep(&pause, nullptr);
 }
 

@@ -81,4 +81,14 @@ int32_t BytesForCells(std::string_view text, int32_t cells) {
   return at;
 }
 
+int32_t BytesOfWholeCharacters(std::string_view text, int32_t byte_limit) {
+  if (byte_limit <= 0) return 0;
+  if (static_cast<int32_t>(text.size()) <= byte_limit) return static_cast<int32_t>(text.size());
+  int32_t kept = byte_limit;
+  while (kept > 0 && IsContinuation(static_cast<unsigned char>(text[static_cast<size_t>(kept)]))) {
+    --kept;
+  }
+  return kept;
+}
+
 }  // namespace lockup

@@ -21,4 +21,8 @@ int32_t CellCount(std::string_view text);
 // and ends on a character boundary.
 int32_t BytesForCells(std::string_view text, int32_t cells);
 
+// Bytes of the longest start of `text` of at most `byte_limit` bytes that does
+// not end inside a UTF-8 character: what a typed line keeps when it is cut.
+int32_t BytesOfWholeCharacters(std::string_view text, int32_t byte_limit);
+
 }  // namespace lockup
