@@ -203,11 +203,26 @@ def write_word_lists(directory):
             file.write("".join(word + "\n" for word in words))
 
 
+# Runs the game as its child with the signals at their defaults, outlives a
+# hangup, and writes the game's status to "kept-status".
+_KEEPER = """
+import os, signal, subprocess, sys
+signal.signal(signal.SIGHUP, lambda *_: None)
+game = subprocess.Popen([sys.argv[1]])
+with open("pid", "w") as file:
+    file.write(str(game.pid))
+status = game.wait()
+with open("kept-status.new", "w") as file:
+    file.write(str(status if status >= 0 else 128 - status))
+os.rename("kept-status.new", "kept-status")
+"""
+
+
 class Game:
     """The game running in a pane of a private tmux server."""
 
     def __init__(self, arguments, columns=COLUMNS, rows=ROWS, term="tmux-256color",
-                 stdin=None, word_lists="fixture", locale="C.UTF-8"):
+                 stdin=None, word_lists="fixture", locale="C.UTF-8", outlive_terminal=False):
         self.binary = os.path.abspath(os.path.join(arguments.build_dir, "letter-lockup"))
         check(os.access(self.binary, os.X_OK), f"no game binary at {self.binary}")
         self.columns = columns
@@ -227,11 +242,16 @@ class Game:
             if key in os.environ:
                 environment[key] = os.environ[key]
         redirect = f" < {stdin}" if stdin else ""
+        # With `outlive_terminal` the game runs under a keeper that survives
+        # the terminal's going away and keeps the game's status in
+        # "kept-status" (128 + n when a signal ended it).
+        start = (f"python3 -c {shlex.quote(_KEEPER)} \"$2\"" if outlive_terminal else
+                 "sh -c 'echo $$ > pid; exec \"$0\"' \"$2\"")
         script = (
             "cd \"$1\" || exit 1\n"
             "while [ ! -e go ]; do sleep 0.02; done\n"
             "stty -g > stty-before\n"
-            f"sh -c 'echo $$ > pid; exec \"$0\"' \"$2\"{redirect}\n"
+            f"{start}{redirect}\n"
             "status=$?\n"
             "stty -a > stty-after 2>&1\n"
             "stty -g > stty-after-g 2>&1\n"
@@ -362,6 +382,24 @@ class Game:
             time.sleep(0.03)
         with open(os.path.join(self.directory, "status")) as file:
             return int(file.read().strip())
+
+    def kept_status(self, timeout=5.0):
+        """The status the keeper of an `outlive_terminal` game kept."""
+        path = os.path.join(self.directory, "kept-status")
+        deadline = time.monotonic() + timeout
+        while not os.path.exists(path):
+            check(time.monotonic() < deadline, f"the game did not end within {timeout} s")
+            time.sleep(0.03)
+        with open(path) as file:
+            return int(file.read().strip())
+
+    def kill_terminal(self, how):
+        """Closes the terminal under the game: "server" kills the tmux server,
+        "pane" the game's pane."""
+        if how == "server":
+            self._tmux("kill-server")
+        else:
+            self._tmux("kill-pane", "-t", "e2e")
 
     def check_terminal_restored(self):
         """The pane after the game: terminal modes as they were before, with
