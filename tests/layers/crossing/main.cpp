@@ -1,0 +1,2 @@
+#include "game/game_driver.h"
+#include "tests/support/game_fixtures.h"

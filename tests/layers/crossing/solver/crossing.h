@@ -1,0 +1,6 @@
+// A solver header that reaches up into the screen.
+#pragma once
+
+#include "screen/terminal.h"
+#include "solver/search_tables.h"
+#include "words/word_types.h"
