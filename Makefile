@@ -4,9 +4,11 @@
 BUILD_DIR ?= build
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 CMAKE_FLAGS ?=
+# A developer's build stops at a warning of ours (a plain cmake build does not).
+DEVELOPER_FLAGS := -DLOCKUP_WARNINGS_AS_ERRORS=ON
 
 .PHONY: all play test build configure check-tools clean format
-.PHONY: test-sanitize soak fuzz fuzz-replay valgrind
+.PHONY: test-sanitize soak fuzz fuzz-replay valgrind build-release
 
 all: build
 
@@ -14,7 +16,7 @@ check-tools:
 	@sh tools/check-tools.sh
 
 $(BUILD_DIR)/CMakeCache.txt: | check-tools
-	cmake -S . -B $(BUILD_DIR) $(CMAKE_FLAGS)
+	cmake -S . -B $(BUILD_DIR) $(DEVELOPER_FLAGS) $(CMAKE_FLAGS)
 
 configure: $(BUILD_DIR)/CMakeCache.txt
 
@@ -55,7 +57,7 @@ BENCH_DIR := build-bench
 
 bench:
 	cmake -S . -B $(BENCH_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLOCKUP_BUILD_BENCHMARKS=ON \
-	  -DLOCKUP_BUILD_TESTS=OFF $(CMAKE_FLAGS)
+	  -DLOCKUP_BUILD_TESTS=OFF $(DEVELOPER_FLAGS) $(CMAKE_FLAGS)
 	cmake --build $(BENCH_DIR) --target lockup_bench --parallel $(JOBS)
 	$(BENCH_DIR)/bench/lockup_bench $(BENCH_FLAGS)
 
@@ -108,6 +110,14 @@ fuzz-replay:
 	    { tail -40 $$log; echo "$$fuzzer failed on a seed"; exit 1; }; \
 	  echo "$$fuzzer: $$(ls fuzz/seeds/$$fuzzer | wc -l) seeds, no crash"; \
 	done
+
+# Everything built as a packager builds it, optimised (Release) by GCC, with
+# warnings as errors in build-release/: GCC warns at -O3 of things it does not
+# see at the developer build's -O2.
+build-release:
+	@sh tools/check-tools.sh
+	cmake --preset release
+	cmake --build --preset release --parallel $(JOBS)
 
 # Whole scripted games under valgrind's memcheck (part of `make test` too).
 valgrind: build

@@ -35,7 +35,8 @@ class Board : public ::testing::Test {
     board->start_word = Word(std::string(static_cast<size_t>(word_length), 's'));
     for (int32_t p = 1; p <= columns; ++p) {
       BoardColumn& column = Column(p);
-      const std::string name = "P" + std::to_string(p);
+      std::string name = "P";
+      name += std::to_string(p);  // not "P" + ...: GCC 12 -O3 warns falsely of -Wrestrict
       name.copy(column.name, name.size());
       column.name_length = static_cast<int32_t>(name.size());
       column.target_word = Word(std::string(static_cast<size_t>(word_length), 'z'));
