@@ -8,6 +8,7 @@
 
 #include <cstdint>
 
+#include "game/computer_workspace.h"
 #include "game/game_state.h"
 #include "words/word_types.h"
 
@@ -25,9 +26,9 @@ struct ComputerMove {
   WordField word = BlankWord();  // the word of a Save, Delete, sAve-to-win or dElete-to-draw
 };
 
-// The scratch a computer thinks in; the caller owns it (one per game is
-// enough: computers move one at a time).
-struct ComputerWorkspace;
+// The scratch a computer thinks in (game/computer_workspace.h); the caller
+// owns it (one per game is enough: computers move one at a time). It is
+// large: keep it static or on the heap, not on the stack.
 
 // The move of computer player `player` (1 to player_count, in the game and
 // to move) in the position `game` holds now. Every random draw comes from

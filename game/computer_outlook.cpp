@@ -1,0 +1,108 @@
+#include "game/computer_outlook.h"
+
+#include <algorithm>
+
+namespace lockup {
+
+namespace {
+
+// Saving an open word makes it free on every ladder through it.
+int32_t SavesNeededAfterSave(const PlayerMeasure& measure, int32_t word) {
+  const int32_t through = measure.from_start[word] + measure.to_target[word] - 2;
+  return std::min(measure.saves_needed, through);
+}
+
+// Whether the word lies on one of the player's cheapest ladders.
+bool OnCheapestLadder(const PlayerMeasure& measure, int32_t word) {
+  return measure.from_start[word] < kUnreachable && measure.to_target[word] < kUnreachable &&
+         measure.from_start[word] + measure.to_target[word] - 1 == measure.saves_needed;
+}
+
+// Order of the coming turns after `mover`: 0 for the next player in the game.
+int32_t TurnsBefore(const Outlook& outlook, int32_t mover, int32_t player) {
+  int32_t before = 0;
+  for (int32_t step = 1; step <= outlook.player_count; ++step) {
+    const int32_t p = (mover - 1 + step) % outlook.player_count + 1;
+    if (p == player) return before;
+    if (outlook.in_game[p]) ++before;
+  }
+  return before;
+}
+
+}  // namespace
+
+Outlook OutlookOf(const MeasureView& measures, int32_t player_count) {
+  Outlook outlook;
+  outlook.player_count = player_count;
+  for (int32_t p = 1; p <= player_count; ++p) {
+    const PlayerMeasure& measure = *measures[p];
+    outlook.in_game[p] = measure.in_game && measure.saves_needed < kUnreachable;
+    outlook.saves_needed[p] = measure.saves_needed;
+    outlook.cut_size[p] = measure.cut_size;
+  }
+  return outlook;
+}
+
+Outlook OutlookAfter(ComputerWorkspace& work, uint8_t* state, const MeasureView& measures,
+                     int32_t player_count, char move_letter, int32_t word, bool& refused) {
+  Outlook outlook = OutlookOf(measures, player_count);
+  refused = false;
+  const bool save = move_letter == 's' || move_letter == 'a';
+  const uint8_t held = state[word];
+  state[word] = save ? kWordSaved : kWordGone;
+  int32_t left = 0;
+  for (int32_t p = 1; p <= player_count; ++p) {
+    if (!outlook.in_game[p]) continue;
+    const PlayerMeasure& measure = *measures[p];
+    if (save) {
+      outlook.saves_needed[p] = SavesNeededAfterSave(measure, word);
+    } else if (OnCheapestLadder(measure, word)) {
+      outlook.saves_needed[p] = OpenWordsFrom(work.graph, state, work.start, measure.target,
+                                              work.scratch_cost, work.search);
+    }
+    // Only a word the disjoint ladders run through can change the cut.
+    if (measure.carries_flow[word] != 0 && (!save || measure.cut_size < kCutCountLimit)) {
+      int32_t cut_count = 0;
+      outlook.cut_size[p] =
+          SmallestCut(work.graph, state, work.start, measure.target, work.scratch_cut, cut_count,
+                      work.scratch_flow, work.search);
+    }
+    if (outlook.saves_needed[p] >= kUnreachable || outlook.cut_size[p] == 0) {
+      outlook.in_game[p] = false;
+    } else {
+      ++left;
+    }
+  }
+  state[word] = held;
+  refused = !save && left == 0;
+  return outlook;
+}
+
+int32_t ScoreOutlook(const Outlook& outlook, int32_t player, int32_t mover) {
+  if (!outlook.in_game[player]) return kScoreLost;
+  int32_t left = 0;
+  for (int32_t p = 1; p <= outlook.player_count; ++p) left += outlook.in_game[p] ? 1 : 0;
+  if (left == 1) return kScoreWon;
+
+  // When each player's winning turn comes, counted in single turns from now.
+  int32_t arrival[kMaxPlayers + 1] = {};
+  int32_t first_rival = 0;
+  for (int32_t p = 1; p <= outlook.player_count; ++p) {
+    if (!outlook.in_game[p]) continue;
+    const int32_t turns = std::max(outlook.saves_needed[p], 1);
+    arrival[p] = (turns - 1) * left + TurnsBefore(outlook, mover, p);
+    if (arrival[p] == 0) return p == player ? kScoreWon - 1 : kScoreLost + 1;
+    if (p != player && (first_rival == 0 || arrival[p] < arrival[first_rival])) first_rival = p;
+  }
+  const int32_t margin = std::clamp(arrival[first_rival] - arrival[player], -2 * left, 2 * left);
+  int32_t score = 100 * margin;
+  score += 30 * std::min(outlook.cut_size[player], 3);
+  score -= 10 * outlook.saves_needed[player];
+  for (int32_t p = 1; p <= outlook.player_count; ++p) {
+    if (p == player || !outlook.in_game[p]) continue;
+    score -= 60 + 15 * std::min(outlook.cut_size[p], 3);
+  }
+  return score;
+}
+
+}  // namespace lockup

@@ -1,0 +1,263 @@
+// The medium and hard strengths: both weigh the saves and deletions that
+// matter (words of the cheapest ladders, the words the disjoint ladders run
+// through, the smallest cuts) by the outlook they leave; hard also looks at
+// the next player's best reply to each of its best moves.
+#include <algorithm>
+#include <cstring>
+
+#include "game/computer_moves.h"
+#include "game/computer_outlook.h"
+#include "game/computer_position.h"
+#include "game/player_ladders.h"
+
+namespace lockup {
+
+namespace {
+
+constexpr int32_t kMostSaves = 30;
+constexpr int32_t kMostDeletionsPerRival = 16;
+constexpr int32_t kMostCandidates = 120;
+constexpr int32_t kHardLookAhead = 10;  // best moves looked at over the reply
+
+constexpr uint8_t kTakenAsSave = 1;
+constexpr uint8_t kTakenAsDeletion = 2;
+
+struct MoveList {
+  CandidateMove* moves;
+  int32_t count;
+  int32_t capacity;
+};
+
+bool OnCheapestLadder(const PlayerMeasure& measure, int32_t word) {
+  return measure.saves_needed < kUnreachable && measure.from_start[word] < kUnreachable &&
+         measure.to_target[word] < kUnreachable &&
+         measure.from_start[word] + measure.to_target[word] - 1 == measure.saves_needed;
+}
+
+void Add(ComputerWorkspace& work, const uint8_t* state, MoveList& list, char move_letter,
+         int32_t word) {
+  const uint8_t mark = move_letter == 's' ? kTakenAsSave : kTakenAsDeletion;
+  if (word < 0 || state[word] != kWordOpen || (work.considered[word] & mark) != 0) return;
+  if (list.count >= list.capacity) return;
+  work.considered[word] |= mark;
+  list.moves[list.count++] = CandidateMove{move_letter, word, 0};
+}
+
+// Room in the lists for the mover's save or deletion.
+bool RoomToSave(const GameState& game, int32_t mover) {
+  return game.players[mover].save_count < kSaveListCapacity &&
+         game.saved_count < kSavedWordsCapacity;
+}
+bool RoomToDelete(const GameState& game, int32_t mover) {
+  return game.players[mover].delete_count < kDeleteListCapacity &&
+         game.deleted_count < kDeletedWordsCapacity;
+}
+
+// The saves and deletions worth weighing for `mover`. With `real`, the
+// position is the game's own, and the words of the rivals' current ladders
+// (the ones the game searches again) are weighed too.
+void GatherMoves(const GameState& game, ComputerWorkspace& work, const uint8_t* state,
+                 const MeasureView& measures, int32_t mover, bool real, MoveList& list) {
+  std::fill(work.considered, work.considered + work.graph.word_count, uint8_t{0});
+  const int32_t count = work.graph.word_count;
+  if (RoomToSave(game, mover)) {
+    const PlayerMeasure& mine = *measures[mover];
+    if (mine.cut_size < kCutCountLimit) {
+      for (int32_t k = 0; k < mine.cut_count; ++k) Add(work, state, list, 's', mine.cut_words[k]);
+    }
+    const int32_t limit = list.count + kMostSaves;
+    for (int32_t pass = 0; pass < 2; ++pass) {
+      for (int32_t w = 0; w < count && list.count < limit; ++w) {
+        if ((pass == 0) != (mine.carries_flow[w] != 0)) continue;
+        if (OnCheapestLadder(mine, w)) Add(work, state, list, 's', w);
+      }
+    }
+  }
+  if (!RoomToDelete(game, mover)) return;
+  for (int32_t p = 1; p <= game.player_count; ++p) {
+    const PlayerMeasure& rival = *measures[p];
+    if (p == mover || !rival.in_game) continue;
+    if (rival.cut_size < kCutCountLimit) {
+      for (int32_t k = 0; k < rival.cut_count; ++k) Add(work, state, list, 'd', rival.cut_words[k]);
+    }
+    int32_t taken = 0;
+    for (int32_t w = 0; w < count && taken < kMostDeletionsPerRival; ++w) {
+      if (rival.carries_flow[w] != 0 && OnCheapestLadder(rival, w)) {
+        Add(work, state, list, 'd', w);
+        ++taken;
+      }
+    }
+    if (!real) continue;
+    const PlayerRecord& record = game.players[p];
+    const int32_t words = LadderWordCount(record.ladder_length, game.word_length);
+    for (int32_t k = 1; k <= words; ++k) {
+      Add(work, state, list, 'd',
+          FindGraphWord(work.graph, LadderWord(record.ladder, game.word_length, k).data()));
+    }
+  }
+}
+
+void MeasuresNow(ComputerWorkspace& work, MeasureView& view) {
+  for (int32_t p = 0; p <= kMaxPlayers; ++p) view[p] = &work.measures[p];
+}
+
+// Scores every gathered move of `mover` by the outlook it leaves, best first.
+void ScoreMoves(const GameState& game, ComputerWorkspace& work, uint8_t* state,
+                const MeasureView& measures, int32_t mover, MoveList& list) {
+  int32_t kept = 0;
+  for (int32_t k = 0; k < list.count; ++k) {
+    CandidateMove move = list.moves[k];
+    bool refused = false;
+    const Outlook outlook = OutlookAfter(work, state, measures, game.player_count, move.move_letter,
+                                         move.word, refused);
+    if (refused) continue;
+    move.score = ScoreOutlook(outlook, mover, mover);
+    list.moves[kept++] = move;
+  }
+  list.count = kept;
+  std::stable_sort(
+      list.moves, list.moves + list.count,
+      [](const CandidateMove& a, const CandidateMove& b) { return a.score > b.score; });
+}
+
+// The best move a player could answer with, from his own point of view; the
+// value is what that answer leaves for `judge`.
+int32_t ValueAfterBestReply(const GameState& game, ComputerWorkspace& work, uint8_t* state,
+                            const MeasureView& measures, int32_t replier, int32_t judge,
+                            CandidateMove* scratch, int32_t scratch_capacity) {
+  const Outlook now = OutlookOf(measures, game.player_count);
+  if (!now.in_game[replier]) return ScoreOutlook(now, judge, replier);
+  // He claims at once, with or without one more save.
+  if (now.saves_needed[replier] <= 1) return replier == judge ? kScoreWon : kScoreLost;
+  MoveList replies{scratch, 0, scratch_capacity};
+  GatherMoves(game, work, state, measures, replier, false, replies);
+  int32_t best_for_replier = kScoreLost - 1;
+  int32_t value = ScoreOutlook(now, judge, replier);
+  for (int32_t k = 0; k < replies.count; ++k) {
+    bool refused = false;
+    const Outlook outlook =
+        OutlookAfter(work, state, measures, game.player_count, replies.moves[k].move_letter,
+                     replies.moves[k].word, refused);
+    if (refused) continue;
+    const int32_t his = ScoreOutlook(outlook, replier, replier);
+    if (his > best_for_replier) {
+      best_for_replier = his;
+      value = ScoreOutlook(outlook, judge, replier);
+    }
+  }
+  return value;
+}
+
+int32_t NextPlayerInGame(const GameState& game, int32_t after) {
+  for (int32_t step = 1; step <= game.player_count; ++step) {
+    const int32_t p = (after - 1 + step) % game.player_count + 1;
+    if (game.players[p].in_game) return p;
+  }
+  return after;
+}
+
+// A deletion that cuts off both of the last two players: the game is drawn.
+int32_t DrawingDeletion(const GameState& game, ComputerWorkspace& work, int32_t player) {
+  if (game.players_left != 2 || !RoomToDelete(game, player)) return -1;
+  const int32_t rival = NextPlayerInGame(game, player);
+  const PlayerMeasure& mine = work.measures[player];
+  const PlayerMeasure& theirs = work.measures[rival];
+  if (mine.cut_size != 1 || theirs.cut_size != 1) return -1;
+  for (int32_t k = 0; k < mine.cut_count; ++k) {
+    const int32_t w = mine.cut_words[k];
+    if (MayDelete(game, work, player, w) && PlayersLeftAfterDeletion(game, work, w) == 0) return w;
+  }
+  for (int32_t k = 0; k < theirs.cut_count; ++k) {
+    const int32_t w = theirs.cut_words[k];
+    if (MayDelete(game, work, player, w) && PlayersLeftAfterDeletion(game, work, w) == 0) return w;
+  }
+  return -1;
+}
+
+// The first move of the sorted list that the game takes as it is meant.
+bool FirstSound(const GameState& game, ComputerWorkspace& work, int32_t player,
+                const MoveList& list, int32_t from, CandidateMove& chosen) {
+  for (int32_t k = from; k < list.count; ++k) {
+    const CandidateMove& move = list.moves[k];
+    const bool sound = move.move_letter == 's' ? MaySave(game, work, player, move.word)
+                                               : SafeDeletion(game, work, player, move.word);
+    if (sound) {
+      chosen = move;
+      return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
+ComputerMove ChooseMediumMove(GameState& game, ComputerWorkspace& work, int32_t player) {
+  ComputerMove move;
+  if (FindWinningMove(game, work, player, move)) return move;
+  MeasureView view;
+  MeasuresNow(work, view);
+  MoveList list{work.candidates, 0, kMostCandidates};
+  GatherMoves(game, work, work.state, view, player, true, list);
+  ScoreMoves(game, work, work.state, view, player, list);
+  CandidateMove chosen{};
+  if (!FirstSound(game, work, player, list, 0, chosen)) return FallbackMove(game, work, player);
+  return WordMove(work, chosen.move_letter, chosen.word);
+}
+
+ComputerMove ChooseHardMove(GameState& game, ComputerWorkspace& work, int32_t player) {
+  ComputerMove move;
+  if (FindWinningMove(game, work, player, move)) return move;
+  MeasureView view;
+  MeasuresNow(work, view);
+  MoveList list{work.candidates, 0, kMostCandidates};
+  GatherMoves(game, work, work.state, view, player, true, list);
+  ScoreMoves(game, work, work.state, view, player, list);
+
+  // The best few moves that the game takes as meant, each answered by the
+  // next player's best reply.
+  CandidateMove* replies = work.candidates + kMostCandidates;
+  const int32_t reply_capacity = kCandidateMoveCapacity - kMostCandidates;
+  const int32_t replier = NextPlayerInGame(game, player);
+  CandidateMove best{};
+  int32_t best_value = kScoreLost - 1;
+  int32_t looked = 0;
+  for (int32_t k = 0; k < list.count && looked < kHardLookAhead; ++k) {
+    CandidateMove candidate{};
+    if (!FirstSound(game, work, player, list, k, candidate)) break;
+    while (list.moves[k].move_letter != candidate.move_letter ||
+           list.moves[k].word != candidate.word) {
+      ++k;
+    }
+    ++looked;
+    int32_t value = candidate.score;
+    if (candidate.score < kScoreWon - 1 && replier != player) {
+      // The position after the move, measured afresh for every player.
+      std::memcpy(work.trial_state, work.state, static_cast<size_t>(work.graph.word_count));
+      work.trial_state[candidate.word] = candidate.move_letter == 's' ? kWordSaved : kWordGone;
+      MeasureView trial;
+      for (int32_t p = 0; p <= kMaxPlayers; ++p) trial[p] = &work.measures[p];
+      for (int32_t p = 1; p <= game.player_count; ++p) {
+        if (!work.measures[p].in_game) continue;
+        PlayerMeasure& measure = work.trial_measures[p];
+        measure.in_game = true;
+        MeasurePlayer(work, work.trial_state, work.measures[p].target, measure);
+        if (measure.saves_needed >= kUnreachable) measure.in_game = false;
+        trial[p] = &measure;
+      }
+      value = ValueAfterBestReply(game, work, work.trial_state, trial, replier, player, replies,
+                                  reply_capacity);
+    }
+    if (value > best_value) {
+      best_value = value;
+      best = candidate;
+    }
+  }
+  if (best_value <= kScoreLost + 1) {
+    const int32_t word = DrawingDeletion(game, work, player);
+    if (word >= 0) return WordMove(work, 'e', word);
+  }
+  if (looked == 0) return FallbackMove(game, work, player);
+  return WordMove(work, best.move_letter, best.word);
+}
+
+}  // namespace lockup

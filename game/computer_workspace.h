@@ -1,0 +1,59 @@
+// The scratch a computer player thinks in: the word graph of the game's
+// dictionary and each player's measures on it. Fixed tables, owned by the
+// caller; one workspace serves every computer of a game, since they move one
+// at a time. The graph is rebuilt only when the dictionary changes (a new
+// game); the measures are taken afresh at every move.
+#pragma once
+
+#include <cstdint>
+
+#include "game/game_state.h"
+#include "solver/word_graph.h"
+
+namespace lockup {
+
+// One player's position on the graph.
+struct PlayerMeasure {
+  bool in_game = false;
+  int32_t target = -1;  // graph index of his target word
+  // Fewest open words on a ladder from the start word to w (w counted when
+  // open), and from w to the target.
+  int16_t from_start[kGraphWordCapacity];
+  int16_t to_target[kGraphWordCapacity];
+  int32_t saves_needed = 0;  // kUnreachable when he has no ladder at all
+  int32_t cut_size = 0;      // up to kCutCountLimit
+  int32_t cut_words[kCutCountLimit] = {};
+  int32_t cut_count = 0;
+  uint8_t carries_flow[kGraphWordCapacity];  // open words whose loss or save can change cut_size
+};
+
+// The most word moves a computer considers at once.
+constexpr int32_t kCandidateMoveCapacity = 2 * kGraphWordCapacity;
+
+struct CandidateMove {
+  char move_letter;
+  int32_t word;  // graph index
+  int32_t score;
+};
+
+struct ComputerWorkspace {
+  PoolEntry dictionary[kGraphWordCapacity];  // the graph's words, gathered before a build
+  WordGraph graph;
+  GraphSearchWork search;
+  int32_t start = -1;                       // graph index of the start word
+  int32_t most_ladder_words = 0;            // the longest ladder the game's searches find
+  uint8_t state[kGraphWordCapacity];        // the position as it stands
+  uint8_t trial_state[kGraphWordCapacity];  // a move tried out
+  PlayerMeasure measures[kMaxPlayers + 1];  // players[1] .. players[player_count]
+  PlayerMeasure trial_measures[kMaxPlayers + 1];
+  CandidateMove candidates[kCandidateMoveCapacity];
+  int32_t candidate_count = 0;
+  uint8_t considered[kGraphWordCapacity];    // scratch: words already taken as candidates
+  int32_t word_choices[kGraphWordCapacity];  // scratch: words to draw one from
+  // Scratch of one player's measure taken again after a move tried out.
+  int16_t scratch_cost[kGraphWordCapacity];
+  uint8_t scratch_flow[kGraphWordCapacity];
+  int32_t scratch_cut[kCutCountLimit];
+};
+
+}  // namespace lockup
