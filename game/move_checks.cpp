@@ -4,6 +4,7 @@
 
 #include "game/board_messages.h"
 #include "game/move_letters.h"
+#include "screen/board_view.h"
 #include "solver/word_lookup.h"
 #include "words/word_arrays.h"
 
@@ -39,18 +40,23 @@ WordCheck LoseTurn(GameState& game, std::string_view text) {
 }
 
 // Full lists refuse the move before anything changes, and the player keeps
-// the turn: nothing would be written past a list.
+// the turn: nothing would be written past a list. A list is full too when the
+// mover's column on the board has no room left for its new entry.
 bool RefusedForRoom(GameState& game) {
   const PlayerRecord& mover = game.players[game.current_player];
   std::string_view full;
   if (IsSaveMove(game.move_letter) || IsSaveToWinMove(game.move_letter)) {
-    if (mover.save_count >= kSaveListCapacity) {
+    if (mover.save_count >= kSaveListCapacity ||
+        !BoardColumnHolds(game.player_count, game.word_length, mover.save_count + 1,
+                          mover.delete_count)) {
       full = "Your save list is full; ";
     } else if (game.saved_count >= kSavedWordsCapacity) {
       full = "No room for more saved words; ";
     }
   } else {
-    if (mover.delete_count >= kDeleteListCapacity) {
+    if (mover.delete_count >= kDeleteListCapacity ||
+        !BoardColumnHolds(game.player_count, game.word_length, mover.save_count,
+                          mover.delete_count + 1)) {
       full = "Your delete list is full; ";
     } else if (game.deleted_count >= kDeletedWordsCapacity) {
       full = "No room for more deleted words; ";

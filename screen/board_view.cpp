@@ -50,41 +50,63 @@ const BoardColours& ColoursFor(BoardColourSet set) {
 }
 
 // Where the entries of a player's column go: down rows 5 to 22 of a
-// sub-column, then on in the next sub-column to the right.
+// sub-column, then on in the next sub-column to the right, as long as the
+// column has room for a whole word there.
 struct BoardLayout {
   int32_t word_length;
   int32_t column_width;
   int32_t left_margin;
   int32_t before_word;  // blank columns before each word of a sub-column
   int32_t after_word;   // blank columns after them, besides `before_word`
-  int32_t sub_column_count;
+  int32_t sub_columns;  // those whose words end inside the column
 };
 
-BoardLayout LayoutFor(int32_t player_count, int32_t word_length) {
+// From the start of a player's column to the first letter of a sub-column.
+int32_t SubColumnOffset(const BoardLayout& layout, int32_t sub_column) {
+  const int32_t pitch = layout.word_length + 2 * layout.before_word + layout.after_word;
+  return sub_column * layout.before_word + (sub_column - 1) * (pitch - layout.before_word);
+}
+
+// Counts that make no board give no sub-columns.
+BoardLayout LayoutFor(int32_t column_count, int32_t word_length) {
   BoardLayout layout{};
+  if (column_count < 1 || column_count > kBoardColumnCapacity || word_length < 1 ||
+      word_length > kWordFieldWidth) {
+    return layout;
+  }
   layout.word_length = word_length;
-  layout.column_width = kScreenColumns / player_count;
-  layout.left_margin = (kScreenColumns - layout.column_width * player_count) / 2;
+  layout.column_width = kScreenColumns / column_count;
+  layout.left_margin = (kScreenColumns - layout.column_width * column_count) / 2;
   const int32_t spare = layout.column_width % word_length;
   layout.before_word = spare / 2 + spare % 2;
   layout.after_word = spare / 2;
-  layout.sub_column_count = layout.column_width / (word_length + 1) - (spare == 0 ? 1 : 0);
+  while (SubColumnOffset(layout, layout.sub_columns + 1) + word_length <= layout.column_width) {
+    ++layout.sub_columns;
+  }
   return layout;
 }
 
-int32_t SubColumnStart(const BoardLayout& layout, int32_t player, int32_t sub_column) {
-  const int32_t pitch = layout.word_length + 2 * layout.before_word + layout.after_word;
-  return layout.left_margin + 1 + (player - 1) * layout.column_width +
-         sub_column * layout.before_word + (sub_column - 1) * (pitch - layout.before_word);
+int32_t ColumnStart(const BoardLayout& layout, int32_t player) {
+  return layout.left_margin + 1 + (player - 1) * layout.column_width;
 }
 
-// Writes the text from (row, column) in the current colours, cut at the right
-// edge of the screen so that nothing wraps onto the next row.
-void WriteWithinRow(int32_t row, int32_t column, std::string_view text) {
-  if (column > kScreenColumns) return;
-  const int32_t fits = kScreenColumns - column + 1;
+int32_t ColumnEnd(const BoardLayout& layout, int32_t player) {
+  return layout.left_margin + player * layout.column_width;
+}
+
+// Writes the text from (row, column) in the current colours, cut after
+// `last_column` (at most the screen's right edge) so that nothing runs into
+// the next player's column or wraps onto the next row.
+void WriteUpTo(int32_t row, int32_t column, int32_t last_column, std::string_view text) {
+  if (last_column > kScreenColumns) last_column = kScreenColumns;
+  if (column > last_column) return;
+  const int32_t fits = last_column - column + 1;
   SetTextPosition(row, column);
   WriteText(text.substr(0, static_cast<size_t>(BytesForCells(text, fits))));
+}
+
+void WriteWithinRow(int32_t row, int32_t column, std::string_view text) {
+  WriteUpTo(row, column, kScreenColumns, text);
 }
 
 bool SameWord(const WordField& a, const WordField& b, int32_t word_length) {
@@ -103,16 +125,17 @@ std::string_view TrimmedName(const BoardColumn& column) {
   return name;
 }
 
+// A name longer than its column leaves a blank is cut to leave one, so that
+// neighbours' names never run together.
 void DrawNames(const BoardContent& board, const BoardLayout& layout) {
   SetTextColour(kWhite);
   SetBackgroundColour(kBlack);
   for (int32_t p = 1; p <= board.column_count; ++p) {
-    const std::string_view name = TrimmedName(board.columns[p - 1]);
-    int32_t column = layout.left_margin + (p - 1) * layout.column_width + layout.column_width / 2 -
-                     CellCount(name) / 2 + layout.column_width % 2;
-    // A ten-letter name in a column ten wide would start one left of it.
-    if (column < 1) column = 1;
-    WriteWithinRow(kNameRow, column, name);
+    std::string_view name = TrimmedName(board.columns[p - 1]);
+    name = name.substr(0, static_cast<size_t>(BytesForCells(name, layout.column_width - 1)));
+    const int32_t column = layout.left_margin + (p - 1) * layout.column_width +
+                           layout.column_width / 2 - CellCount(name) / 2 + layout.column_width % 2;
+    WriteUpTo(kNameRow, column, ColumnEnd(layout, p), name);
   }
 }
 
@@ -132,14 +155,18 @@ void StepDown(ColumnCursor& cursor, int32_t entries_before_and_this) {
   }
 }
 
+// An entry beyond the column's room is not drawn (the game adds none there);
+// an arrow is cut at the column's edge like everything else in it.
 void DrawEntry(const BoardLayout& layout, const ColumnCursor& cursor, int32_t player,
                const WordField& word, bool marked) {
-  const int32_t column = SubColumnStart(layout, player, cursor.sub_column);
-  WriteWithinRow(cursor.row, column,
-                 std::string_view(word.letters, static_cast<size_t>(layout.word_length)));
+  if (cursor.sub_column > layout.sub_columns) return;
+  const int32_t column = ColumnStart(layout, player) + SubColumnOffset(layout, cursor.sub_column);
+  const int32_t last_column = ColumnEnd(layout, player);
+  WriteUpTo(cursor.row, column, last_column,
+            std::string_view(word.letters, static_cast<size_t>(layout.word_length)));
   if (marked) {
-    WriteWithinRow(cursor.row, column + layout.word_length,
-                   std::string_view(kArrowMark, sizeof kArrowMark));
+    WriteUpTo(cursor.row, column + layout.word_length, last_column,
+              std::string_view(kArrowMark, sizeof kArrowMark));
   }
 }
 
@@ -182,6 +209,20 @@ BoardColourSet ColourSetFor(TextMode display_kind, bool true_colour) {
   return true_colour ? BoardColourSet::kColour : BoardColourSet::kGray;
 }
 
+bool BoardColumnHolds(int32_t column_count, int32_t word_length, int32_t save_count,
+                      int32_t delete_count) {
+  const BoardLayout layout = LayoutFor(column_count, word_length);
+  if (save_count < 0 || delete_count < 0 || save_count + delete_count > 2 * kBoardListCapacity) {
+    return false;
+  }
+  // The entries go down the column as DrawColumn puts them.
+  ColumnCursor cursor;
+  for (int32_t k = 1; k <= save_count; ++k) StepDown(cursor, k);
+  ++cursor.row;
+  for (int32_t k = 1; k <= delete_count; ++k) StepDown(cursor, save_count + k);
+  return cursor.sub_column <= layout.sub_columns;
+}
+
 BoardKey BoardView(const BoardContent& board) {
   const BoardColours& colours = ColoursFor(board.colours);
 
@@ -196,7 +237,7 @@ BoardKey BoardView(const BoardContent& board) {
                              board.word_length <= kPoolEntryWidth;
   if (!counts_usable) StopInternalError(kStopLayoutDoesNotFit);
   const BoardLayout layout = LayoutFor(board.column_count, board.word_length);
-  if (layout.sub_column_count <= 0) StopInternalError(kStopLayoutDoesNotFit);
+  if (layout.sub_columns <= 0) StopInternalError(kStopLayoutDoesNotFit);
 
   DrawNames(board, layout);
   for (int32_t p = 1; p <= board.column_count; ++p) DrawColumn(board, layout, colours, p);

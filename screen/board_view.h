@@ -78,9 +78,15 @@ struct BoardKey {
 };
 
 // Draws the board, then waits as `board.wait` says (kTimedKey against
-// `board.seconds`, the time left shown after the message). Eight columns of
-// five letters and nine of four leave no room for a word: the program stops
-// with "Error number KDX08; STOP".
+// `board.seconds`, the time left shown after the message). Counts that leave
+// a column no room for a word stop the program with "Error number KDX08;
+// STOP". Entries a column has no room for are not drawn.
 BoardKey BoardView(const BoardContent& board);
+
+// Whether a column of the board has room for every entry of lists this long:
+// its entries never pass into the next column or past column 80, so a column
+// holds as many sub-columns of 18 rows as fit in it whole.
+bool BoardColumnHolds(int32_t column_count, int32_t word_length, int32_t save_count,
+                      int32_t delete_count);
 
 }  // namespace lockup

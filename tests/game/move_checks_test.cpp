@@ -4,8 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "game/board_messages.h"
 #include "game/turn_play.h"
@@ -21,6 +24,7 @@ using testing::DeletedWords;
 using testing::DeleteListWords;
 using testing::LogHas;
 using testing::LogShowsInOrder;
+using testing::PlayerSetup;
 using testing::SavedWords;
 using testing::SaveListWords;
 using testing::Word;
@@ -143,6 +147,85 @@ TEST_F(MoveChecks, AFullListRefusesTheMoveAndKeepsTheTurn) {
     EXPECT_EQ(game->players[1].delete_count, deletes);
     EXPECT_EQ(WordPool(*game), pool);
     EXPECT_EQ(game->last_move_mark.list_kind, kMarkNone);
+  }
+}
+
+// The board's narrowest setups: a column full to its room on the board is a
+// full list, so a Save or Delete that would not fit keeps the turn.
+TEST(ColumnRoom, AColumnFullOnTheBoardRefusesMoreWords) {
+  struct Case {
+    int32_t players;
+    int32_t word_length;
+    std::initializer_list<std::string_view> dictionary;
+    std::string_view start;
+    std::string_view target;
+    std::string_view last_saved;  // fills the last room of the column
+    std::string_view refused;
+    int32_t room;
+    int32_t row;  // of the last saved word
+    int32_t column;
+  };
+  const Case cases[] = {
+      {9,
+       3,
+       {"cab", "cat", "cog", "cot", "dog", "dot", "hat", "zap"},
+       "cat",
+       "dog",
+       "cab",
+       "zap",
+       18,
+       22,
+       6},
+      {9,
+       4,
+       {"card", "care", "cart", "core", "cord", "ward", "word"},
+       "card",
+       "word",
+       "cart",
+       "care",
+       36,
+       22,
+       9},
+      {8,
+       5,
+       {"bards", "bares", "cards", "cares", "carts", "dares", "darts"},
+       "cards",
+       "bards",
+       "carts",
+       "cares",
+       36,
+       22,
+       6},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.players << " players, " << c.word_length << " letters");
+    const std::vector<PlayerSetup> players(static_cast<size_t>(c.players), {"Ann", c.target});
+    std::unique_ptr<GameState> game =
+        testing::GameReadyForTurns(c.word_length, c.dictionary, c.start, players);
+    PlayerRecord& ann = game->players[1];
+    while (ann.save_count < c.room - 1) ann.save_list[ann.save_count++] = Word("zzzzz");
+    ScriptKeys("s" + std::string(c.last_saved) + "y");
+    EXPECT_EQ(PlayTurn(*game), TurnOutcome::kTurnPasses);
+    ASSERT_EQ(ann.save_count, c.room);
+    ShowMessage(*game, {"next"}, BoardWait::kNone);
+    EXPECT_EQ(ScreenRow(c.row).substr(static_cast<size_t>(c.column - 1),
+                                      static_cast<size_t>(c.word_length)),
+              c.last_saved);
+
+    ResetScriptedTerminal();
+    game->current_player = 1;
+    const std::string pool = WordPool(*game);
+    ScriptKeys("s" + std::string(c.refused) + "y");
+    ScriptKeys("d" + std::string(c.refused) + "y");
+    ScriptKeys("ry");
+    EXPECT_EQ(PlayTurn(*game), TurnOutcome::kTurnPasses);
+    EXPECT_TRUE(LogShowsInOrder({"Your save list is full; try again: S, D, W, A or R.",
+                                 "Your delete list is full; try again: S, D, W, A or R.",
+                                 "Ann, you've elected to resign.  Please confirm: Y or N."}));
+    EXPECT_EQ(ann.save_count, c.room);
+    EXPECT_EQ(ann.delete_count, 0);
+    EXPECT_EQ(game->deleted_count, 0);
+    EXPECT_EQ(WordPool(*game), pool);
   }
 }
 

@@ -116,43 +116,49 @@ TEST_F(Board, ShowsTheTitleAndTheMessageLine) {
 
 // The layout examples: the first word column of player 1, the column width
 // and the pitch of the sub-columns, read off the screen. Entry 19 of a save
-// list stands at row 5 of the second sub-column. The second sub-column can
-// reach into the next player's column, whose words are drawn over it, so it is
-// read in the last player's column.
+// list stands at row 5 of the second sub-column where the column has room
+// for one; where it has not, the column ends with entry 18.
 struct LayoutCase {
   int32_t players;
   int32_t word_length;
   int32_t column_width;
   int32_t first_word_column;
   int32_t pitch;
+  bool second_sub_column;
 };
 
 TEST_F(Board, PlacesTheColumnsAndSubColumnsAsTheLayoutRulesSay) {
   const LayoutCase cases[] = {
-      {2, 4, 40, 1, 4}, {3, 3, 26, 3, 6}, {3, 5, 26, 3, 7}, {6, 5, 13, 4, 10}, {9, 3, 8, 6, 6},
+      {2, 4, 40, 1, 4, true},   {3, 3, 26, 3, 6, true},  {3, 5, 26, 3, 7, true},
+      {6, 5, 13, 4, 10, false}, {9, 3, 8, 6, 6, false},  {8, 5, 10, 1, 5, true},
+      {9, 4, 8, 5, 4, true},    {8, 4, 10, 2, 7, false}, {9, 5, 8, 7, 10, false},
   };
   for (const LayoutCase& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.players << " players, " << c.word_length << " letters");
     ResetScriptedTerminal();
     *board = BoardContent{};
     SetUpBoard(c.players, c.word_length);
-    FillSaves(c.players, 19);
+    for (int32_t p = 1; p <= c.players; ++p) FillSaves(p, 19);
     BoardView(*board);
 
     const std::string start(static_cast<size_t>(c.word_length), 's');
+    const std::string entry_18 = NumberedWord(18, c.word_length);
     const std::string entry_19 = NumberedWord(19, c.word_length);
-    EXPECT_EQ(TextAt(5, c.first_word_column, c.word_length), start);
-    if (c.first_word_column > 1) {
-      EXPECT_EQ(ScreenCellAt(5, c.first_word_column - 1).character, U' ');
+    for (int32_t p = 1; p <= c.players; ++p) {
+      SCOPED_TRACE(::testing::Message() << "player " << p);
+      const int32_t word_column = c.first_word_column + (p - 1) * c.column_width;
+      EXPECT_EQ(TextAt(5, word_column, c.word_length), start);
+      if (p == 1 && word_column > 1) {
+        EXPECT_EQ(ScreenCellAt(5, word_column - 1).character, U' ');
+      }
+      EXPECT_EQ(TextAt(22, word_column, c.word_length), entry_18);
+      if (c.second_sub_column) {
+        EXPECT_EQ(TextAt(5, word_column + c.pitch, c.word_length), entry_19);
+      }
     }
-    const int32_t last_player_column = c.first_word_column + (c.players - 1) * c.column_width;
-    EXPECT_EQ(TextAt(5, last_player_column, c.word_length), start);
-    // Six players with five letters: the last one's second sub-column starts
-    // at column 79 and is cut at the edge.
-    const int32_t fits = kScreenColumns + 1 - (last_player_column + c.pitch);
-    EXPECT_EQ(TextAt(5, last_player_column + c.pitch, c.word_length),
-              entry_19.substr(0, static_cast<size_t>(fits)));
-    EXPECT_EQ(TextAt(22, last_player_column, c.word_length), NumberedWord(18, c.word_length));
+    if (!c.second_sub_column) {
+      EXPECT_EQ(ScreenRow(5).find(entry_19), std::string::npos) << ScreenRow(5);
+    }
   }
 }
 
@@ -191,8 +197,9 @@ TEST_F(Board, NamesAreCentredOverTheirColumns) {
       {1, 1, "Ann", 39},         // 0 + 40 - 1
       {3, 2, "Bob", 39},         // 1 + 26 + 13 - 1
       {7, 1, "Al", 6},           // odd width 11: 1 + 5 - 1 + 1
-      {8, 1, "Maximilian", 1},   // 0 + 5 - 5 would be column 0: kept on the screen
-      {9, 9, "Christophe", 67},  // 4 + 64 + 4 - 5
+      {7, 7, "Maximilian", 68},  // 2 + 66 + 5 - 5 + 1: ten letters fit in eleven
+      {8, 1, "Maximilian", 1},   // cut to nine letters: 0 + 5 - 4
+      {9, 9, "Christophe", 69},  // cut to seven letters: 4 + 64 + 4 - 3
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -203,7 +210,9 @@ TEST_F(Board, NamesAreCentredOverTheirColumns) {
     c.name.copy(column.name, c.name.size());
     column.name_length = static_cast<int32_t>(c.name.size());
     BoardView(*board);
-    EXPECT_EQ(TextAt(3, c.column, static_cast<int32_t>(c.name.size())), c.name);
+    const std::string_view shown = c.name.substr(0, static_cast<size_t>(80 / c.players - 1));
+    EXPECT_EQ(TextAt(3, c.column, static_cast<int32_t>(shown.size()) + 1),
+              std::string(shown) + " ");
     EXPECT_EQ(ScreenCellAt(3, c.column).text_colour, kWhite);
     if (c.column > 1) {
       EXPECT_EQ(ScreenCellAt(3, c.column - 1).character, U' ');
@@ -211,26 +220,181 @@ TEST_F(Board, NamesAreCentredOverTheirColumns) {
   }
 }
 
-TEST_F(Board, StopsWhenTheColumnsAreTooNarrow) {
+TEST_F(Board, TenLetterNamesOfEightOrNinePlayersAreCutToLeaveABlank) {
+  const std::string_view names[] = {"Alexandria", "Bernadette", "Christophe",
+                                    "Evangeline", "Fitzgerald", "Gwendolyne",
+                                    "Hildegarde", "Maximilian", "Jacqueline"};
+  for (const int32_t players : {8, 9}) {
+    SCOPED_TRACE(players);
+    ResetScriptedTerminal();
+    *board = BoardContent{};
+    SetUpBoard(players, 3);
+    for (int32_t p = 1; p <= players; ++p) {
+      names[p - 1].copy(Column(p).name, names[p - 1].size());
+      Column(p).name_length = 10;
+    }
+    BoardView(*board);
+    std::string row_3(players == 9 ? 4 : 0, ' ');
+    for (int32_t p = 1; p <= players; ++p) {
+      if (p > 1) row_3 += ' ';
+      row_3 += names[p - 1].substr(0, players == 9 ? 7 : 9);
+    }
+    EXPECT_EQ(ScreenRow(3), row_3);
+  }
+}
+
+// Every count of players and letters the setup accepts draws its board; only
+// counts it cannot give stop the program.
+TEST_F(Board, EverySetupDrawsItsBoardAndOtherCountsStop) {
+  for (int32_t players = 1; players <= 9; ++players) {
+    for (int32_t word_length = 3; word_length <= 5; ++word_length) {
+      SCOPED_TRACE(::testing::Message() << players << " players, " << word_length << " letters");
+      ResetScriptedTerminal();
+      *board = BoardContent{};
+      SetUpBoard(players, word_length);
+      BoardView(*board);
+      const std::string row_3 = ScreenRow(3);
+      for (int32_t p = 1; p <= players; ++p) {
+        EXPECT_NE(row_3.find("P" + std::to_string(p)), std::string::npos) << row_3;
+      }
+      const std::string start(static_cast<size_t>(word_length), 's');
+      const std::string row_5 = ScreenRow(5);
+      int32_t starts_shown = 0;
+      for (auto at = row_5.find(start); at != std::string::npos; at = row_5.find(start, at + 1)) {
+        ++starts_shown;
+      }
+      EXPECT_EQ(starts_shown, players) << row_5;
+    }
+  }
+  struct Case {
+    int32_t columns;
+    int32_t word_length;
+  };
+  for (const Case& c : {Case{0, 3}, Case{10, 3}, Case{2, 2}, Case{2, 6}}) {
+    SCOPED_TRACE(::testing::Message() << c.columns << " columns, " << c.word_length << " letters");
+    ResetScriptedTerminal();
+    *board = BoardContent{};
+    board->column_count = c.columns;
+    board->word_length = c.word_length;
+    const ScriptedStop stop = testing::RunUntilStop([&] { BoardView(*board); });
+    EXPECT_EQ(stop.last_words, "Error number KDX08; STOP");
+    EXPECT_EQ(stop.status, kExitError);
+  }
+}
+
+// The two setups whose words fill their columns to the last letter: every
+// column full to its room, each word where the layout puts it and none over
+// a neighbour's.
+TEST_F(Board, FullColumnsOfTheNarrowestSetupsStayInTheirColumns) {
   struct Case {
     int32_t players;
     int32_t word_length;
-    bool fits;
+    int32_t first_word_column;
   };
-  const Case cases[] = {{8, 5, false}, {9, 4, false}, {9, 5, true}, {8, 4, true}, {9, 3, true}};
-  for (const Case& c : cases) {
+  for (const Case& c : {Case{8, 5, 1}, Case{9, 4, 5}}) {
     SCOPED_TRACE(::testing::Message() << c.players << " players, " << c.word_length << " letters");
     ResetScriptedTerminal();
     *board = BoardContent{};
     SetUpBoard(c.players, c.word_length);
-    if (c.fits) {
-      BoardView(*board);
-      EXPECT_EQ(TextAt(3, 1, 80).find("P1") != std::string::npos, true);
-    } else {
-      const ScriptedStop stop = testing::RunUntilStop([&] { BoardView(*board); });
-      EXPECT_EQ(stop.last_words, "Error number KDX08; STOP");
-      EXPECT_EQ(stop.status, kExitError);
+    const auto word = [&](int32_t p, int32_t slot) {
+      return NumberedWord(p * 100 + slot, c.word_length);
+    };
+    // Twenty saves, the blank row, fifteen deletes: two sub-columns of 18.
+    for (int32_t p = 1; p <= c.players; ++p) {
+      for (int32_t slot = 2; slot < 20; ++slot) AddSaved(p, word(p, slot));
+      for (int32_t slot = 21; slot < 36; ++slot) AddDeleted(p, word(p, slot));
+      EXPECT_TRUE(
+          BoardColumnHolds(c.players, c.word_length, Column(p).save_count, Column(p).delete_count));
+      EXPECT_FALSE(BoardColumnHolds(c.players, c.word_length, Column(p).save_count,
+                                    Column(p).delete_count + 1));
     }
+    board->mark = {c.players, MarkedList::kDeleteList, 15};
+    BoardView(*board);
+    const int32_t column_width = 80 / c.players;
+    for (int32_t p = 1; p <= c.players; ++p) {
+      for (int32_t slot = 0; slot < 36; ++slot) {
+        const int32_t row = 5 + slot % 18;
+        const int32_t column =
+            c.first_word_column + (p - 1) * column_width + (slot / 18) * c.word_length;
+        std::string expected = slot == 0    ? std::string(static_cast<size_t>(c.word_length), 's')
+                               : slot == 1  ? std::string(Column(p).target_word.letters,
+                                                          static_cast<size_t>(c.word_length))
+                               : slot == 20 ? std::string(static_cast<size_t>(c.word_length), ' ')
+                                            : word(p, slot);
+        EXPECT_EQ(TextAt(row, column, c.word_length), expected)
+            << "player " << p << ", slot " << slot;
+      }
+    }
+    // The last column's mark would stand past its edge: it is cut there.
+    EXPECT_EQ(FindArrows().count, 0);
+  }
+}
+
+TEST_F(Board, EntriesStopAtTheRoomOfTheirColumn) {
+  // Three players, three letters: four sub-columns; a fifth would start at
+  // column 27, the last of player 1's, and run into player 2's words at 29.
+  SetUpBoard(3, 3);
+  FillSaves(1, 60);
+  for (int32_t k = 0; k < 12; ++k) AddDeleted(1, NumberedWord(500 + k, 3));
+  EXPECT_FALSE(BoardColumnHolds(3, 3, 60, 12));
+  EXPECT_TRUE(BoardColumnHolds(3, 3, 60, 11));
+  board->mark = {1, MarkedList::kDeleteList, 12};
+  BoardView(*board);
+  EXPECT_EQ(TextAt(22, 21, 3), NumberedWord(510, 3));  // the column's last room
+  EXPECT_EQ(TextAt(5, 27, 3), "  s");
+  EXPECT_EQ(FindArrows().count, 0);
+
+  // Nine players, three letters: one sub-column each; the 19th entry would
+  // stand at columns 12 to 14, under the next player's name.
+  ResetScriptedTerminal();
+  *board = BoardContent{};
+  SetUpBoard(9, 3);
+  FillSaves(1, 19);
+  board->mark = {1, MarkedList::kSaveList, 19};
+  BoardView(*board);
+  EXPECT_EQ(TextAt(5, 6, 11), "sss     sss");
+  EXPECT_EQ(TextAt(22, 6, 3), NumberedWord(18, 3));
+  EXPECT_EQ(FindArrows().count, 0);
+}
+
+TEST_F(Board, TheArrowIsCutAtItsColumnsEdge) {
+  // Eight players, five letters: player 1's second sub-column fills columns
+  // 6 to 10, so the arrow after entry 21 would stand in player 2's column.
+  SetUpBoard(8, 5);
+  FillSaves(1, 21);
+  board->mark = {1, MarkedList::kSaveList, 21};
+  BoardView(*board);
+  EXPECT_EQ(TextAt(7, 6, 5), NumberedWord(21, 5));
+  EXPECT_EQ(ScreenCellAt(7, 11).character, U' ');
+  EXPECT_EQ(FindArrows().count, 0);
+  // In the first sub-column the arrow stands after the word as always, where
+  // the second sub-column's words are drawn over it.
+  board->mark = {1, MarkedList::kSaveList, 10};
+  BoardView(*board);
+  EXPECT_EQ(FindArrows().count, 1);
+  EXPECT_EQ(ScreenCellAt(14, 6).character, static_cast<char32_t>(kArrowCharacter));
+}
+
+TEST_F(Board, AColumnHoldsWhatItsSubColumnsHaveRoomFor) {
+  struct Case {
+    int32_t columns;
+    int32_t word_length;
+    int32_t saves;
+    int32_t deletes;
+    bool holds;
+  };
+  const Case cases[] = {
+      {9, 3, 18, 0, true},  {9, 3, 19, 0, false},   // one sub-column
+      {9, 3, 16, 1, true},  {9, 3, 16, 2, false},   // the blank row counts
+      {9, 3, 17, 1, false},                         // the blank row at 22 puts it further
+      {9, 4, 18, 18, true}, {9, 4, 18, 19, false},  // at the foot the blank row falls away
+      {8, 5, 20, 15, true}, {8, 5, 20, 16, false}, {3, 3, 60, 11, true}, {3, 3, 60, 12, false},
+      {2, 4, 60, 60, true}, {1, 5, 60, 60, true},  {6, 5, 2, 16, false}, {6, 5, 2, 15, true},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(BoardColumnHolds(c.columns, c.word_length, c.saves, c.deletes), c.holds)
+        << c.columns << " columns, " << c.word_length << " letters, " << c.saves << " saves, "
+        << c.deletes << " deletes";
   }
 }
 
@@ -324,14 +488,14 @@ TEST_F(Board, ColoursFollowTheDisplayKind) {
   }
 }
 
-TEST_F(Board, SubColumnsPastTheScreenEdgeAreCutOff) {
-  SetUpBoard(9, 3);  // player 9's sub-columns at 70, 76, 82
+TEST_F(Board, NothingPassesTheScreenEdgeOrWraps) {
+  SetUpBoard(9, 3);  // player 9's room ends at column 76
   FillSaves(9, 40);
-  board->mark = {9, MarkedList::kSaveList, 24};  // in sub-column 2, the arrow at 79
+  board->mark = {9, MarkedList::kSaveList, 24};
   BoardView(*board);
-  EXPECT_EQ(TextAt(5, 76, 3), NumberedWord(19, 3));
-  EXPECT_EQ(ScreenCellAt(10, 79).character, static_cast<char32_t>(kArrowCharacter));
-  EXPECT_EQ(ScreenCellAt(10, 80).character, U' ');
+  EXPECT_EQ(TextAt(22, 70, 3), NumberedWord(18, 3));
+  EXPECT_EQ(TextAt(5, 76, 5), "     ");
+  EXPECT_EQ(FindArrows().count, 0);
   for (int32_t row = 5; row <= 23; ++row) {
     EXPECT_EQ(TextAt(row, 1, 5), "     ") << "row " << row << " took a wrapped word";
   }

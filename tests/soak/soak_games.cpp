@@ -354,16 +354,11 @@ class RandomPlayer {
 };
 
 // An empty text when the stop is the one the game was set up for.
-std::string JudgeStop(const SoakGame& settings, const GameState& game, int32_t turns,
-                      const ScriptedStop& stop) {
+std::string JudgeStop(const SoakGame& settings, const ScriptedStop& stop) {
   const bool played_out = stop.status == kExitNormal && stop.last_words.empty() &&
                           !MessageLog().empty() && MessageLog().back() == "Game over; thank you.";
   if (played_out) return "";
   const std::string& words = stop.last_words;
-  // Eight or nine columns of long words may not fit the board; that shows on
-  // the first board, before any turn.
-  const bool board_too_narrow = game.player_count >= 8 && turns == 0 &&
-                                words == "Error number KDX08; STOP" && stop.status == kExitError;
   const bool expected =
       (settings.planned_end == PlannedEnd::kCtrlC && words == "^C" && stop.status == kExitCtrlC) ||
       (settings.planned_end == PlannedEnd::kKeyboardFailure &&
@@ -371,8 +366,7 @@ std::string JudgeStop(const SoakGame& settings, const GameState& game, int32_t t
       (settings.planned_end == PlannedEnd::kNoTextMode && words == "Stop - Program terminated." &&
        stop.status == kExitError) ||
       (settings.planned_end == PlannedEnd::kWordListMissing && words == " " &&
-       stop.status == kExitError) ||
-      board_too_narrow;
+       stop.status == kExitError);
   if (expected) return "";
   std::ostringstream text;
   text << "unexpected stop \"" << words << "\" with status " << stop.status
@@ -495,7 +489,7 @@ SoakOutcome PlaySoakGame(const SoakGame& settings) {
   try {
     RunGame(*game);
   } catch (const ScriptedStop& stop) {
-    outcome.failure = JudgeStop(settings, *game, player.turns(), stop);
+    outcome.failure = JudgeStop(settings, stop);
     outcome.ending = stop.last_words.empty() ? "game over" : stop.last_words;
     if (outcome.failure.empty() && stop.last_words.empty()) {
       // The last board stays checkable.
