@@ -19,6 +19,7 @@ struct ShippedList {
   PoolEntry words[kWordListCapacity];
   int32_t count = 0;
   SearchTables tables;
+  SearchWorkspace workspace;
 };
 
 // data/words.<length>le, read once.
@@ -60,7 +61,8 @@ inline void SearchPair(ShippedList& list, const WordField& start, const WordFiel
   const WordField pair[2] = {start, target};
   LadderSearch(pair, list.word_length, ViewOf(list.words), list.count,
                list.tables.frontier_table.get(), list.tables.next_table.get(),
-               list.tables.frontier_capacity, list.tables.max_ladder_words, result_length, result);
+               list.tables.frontier_capacity, list.tables.max_ladder_words, list.workspace,
+               result_length, result);
 }
 
 }  // namespace lockup::bench

@@ -41,13 +41,13 @@ void TimeNextPair(ShippedList& list, const std::vector<std::pair<WordField, Word
 
 void RunPairs(benchmark::State& state, ShippedList& list,
               const std::vector<std::pair<WordField, WordField>>& pairs, bool literal) {
-  UseLiteralSearch(literal);
+  list.workspace.literal_search = literal;
   std::vector<double> microseconds;
   size_t next = 0;
   for (auto _ : state) {
     TimeNextPair(list, pairs, next, microseconds);
   }
-  UseLiteralSearch(false);
+  list.workspace.literal_search = false;
   ReportSpread(state, microseconds);
 }
 

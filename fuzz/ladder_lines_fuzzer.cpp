@@ -42,6 +42,7 @@ struct ListGraph {
   std::vector<std::string> words;
   std::vector<std::vector<int32_t>> moves;  // by index into words
   SearchTables tables;
+  SearchWorkspace workspace;
 };
 
 int32_t IndexOf(const ListGraph& list, const std::string& word) {
@@ -156,7 +157,7 @@ void CheckAnswer(ListGraph& list, std::string_view line) {
   try {
     LadderSearch(pair, list.word_length, view, list.count, tables.frontier_table.get(),
                  tables.next_table.get(), tables.frontier_capacity, tables.max_ladder_words,
-                 result_length, result);
+                 list.workspace, result_length, result);
   } catch (const ScriptedStop& stop) {
     Fault("the search stopped: " + stop.last_words);
   }

@@ -97,8 +97,9 @@ struct GameState {
   char key = 0;
   bool key_struck = false;
 
-  SearchTables search_tables;  // created after the word length answer
-  RandomSource random;         // every draw of the game: the order of play, the puzzles
+  SearchTables search_tables;        // created after the word length answer
+  SearchWorkspace search_workspace;  // the game's own searches, one at a time
+  RandomSource random;               // every draw of the game: the order of play, the puzzles
 };
 
 }  // namespace lockup

@@ -37,7 +37,7 @@ void SearchFromStartWord(GameState& game, int32_t player, WordListView list, int
   SearchTables& tables = game.search_tables;
   LadderSearch(game.search_pair, game.word_length, list, count, tables.frontier_table.get(),
                tables.next_table.get(), tables.frontier_capacity, tables.max_ladder_words,
-               result_length, result_text);
+               game.search_workspace, result_length, result_text);
 }
 
 void SearchPlayerLadder(GameState& game, int32_t player) {

@@ -12,9 +12,9 @@ namespace lockup {
 // anagram paths are equal strings). So the first position that holds the
 // meeting word in any row is the only one, and every row holding it there
 // gives the same ladder: no need to sort the rows by each position in turn.
-MeetingPlace LocateMeeting(const WordField& meeting_word, int32_t other_side,
-                           const PathTables& tables) {
-  const SearchSide& other = TheSearchWork().sides[other_side];
+MeetingPlace LocateMeeting(const SearchWork& work, const WordField& meeting_word,
+                           int32_t other_side, const PathTables& tables) {
+  const SearchSide& other = work.sides[other_side];
   if (other.frontier_size > tables.capacity) StopInternalError(kStopOtherSideFull);
   const size_t length = static_cast<size_t>(tables.word_length);
   for (int32_t position = 1; position <= other.level; ++position) {
@@ -29,10 +29,9 @@ MeetingPlace LocateMeeting(const WordField& meeting_word, int32_t other_side,
   StopInternalError(kStopMeetingLost);
 }
 
-void BuildLadder(int32_t expanding_side, int32_t expanded_row, const WordField& meeting_word,
-                 int32_t other_side, MeetingPlace place, const PathTables& tables,
-                 int32_t& result_length, LadderText& result_text) {
-  const SearchWork& work = TheSearchWork();
+void BuildLadder(const SearchWork& work, int32_t expanding_side, int32_t expanded_row,
+                 const WordField& meeting_word, int32_t other_side, MeetingPlace place,
+                 const PathTables& tables, int32_t& result_length, LadderText& result_text) {
   const size_t length = static_cast<size_t>(tables.word_length);
   const int32_t expanded_words = work.sides[expanding_side].level - 1;
   const char* expanded = tables.Row(tables.frontier_table, expanding_side, expanded_row);

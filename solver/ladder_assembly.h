@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "solver/path_tables.h"
+#include "solver/search_work.h"
 #include "words/word_types.h"
 
 namespace lockup {
@@ -17,14 +18,14 @@ struct MeetingPlace {
 // Finds the meeting word among the other side's open paths, trying the
 // positions from the root word up; the first row found at the first position
 // that holds it. Stops the program when no open path holds it.
-MeetingPlace LocateMeeting(const WordField& meeting_word, int32_t other_side,
-                           const PathTables& tables);
+MeetingPlace LocateMeeting(const SearchWork& work, const WordField& meeting_word,
+                           int32_t other_side, const PathTables& tables);
 
 // The ladder from side 1's root to side 2's root through the meeting word:
 // the expanding side's path in row `expanded_row`, the other side's in the
 // meeting place's row.
-void BuildLadder(int32_t expanding_side, int32_t expanded_row, const WordField& meeting_word,
-                 int32_t other_side, MeetingPlace place, const PathTables& tables,
-                 int32_t& result_length, LadderText& result_text);
+void BuildLadder(const SearchWork& work, int32_t expanding_side, int32_t expanded_row,
+                 const WordField& meeting_word, int32_t other_side, MeetingPlace place,
+                 const PathTables& tables, int32_t& result_length, LadderText& result_text);
 
 }  // namespace lockup

@@ -42,8 +42,6 @@ int32_t LongestHalf(int32_t word_length) {
   return (kLadderTextWidth / word_length + 1) / 2;
 }
 
-bool literal_search = false;
-
 // A fresh mark for the visited words of a new search; when the marks run out,
 // all old marks are wiped.
 void NextSerial(SearchWork& work) {
@@ -57,14 +55,10 @@ void NextSerial(SearchWork& work) {
 
 }  // namespace
 
-void UseLiteralSearch(bool literal) {
-  literal_search = literal;
-}
-
 void LadderSearch(const WordField search_pair[2], int32_t word_length, WordListView dictionary,
                   int32_t dictionary_count, char* frontier_table, char* next_table,
-                  int32_t frontier_capacity, int32_t max_ladder_words, int32_t& result_length,
-                  LadderText& result_text) {
+                  int32_t frontier_capacity, int32_t max_ladder_words, SearchWorkspace& workspace,
+                  int32_t& result_length, LadderText& result_text) {
   // The variant and arrangement lists hold words of up to six letters.
   if (word_length < 2 || word_length > kLongestSolverWord) StopInternalError(kStopCandidatesFull);
   std::memset(result_text.text, ' ', kBlankedCharacters);
@@ -73,13 +67,13 @@ void LadderSearch(const WordField search_pair[2], int32_t word_length, WordListV
                           word_length};
   const size_t length = static_cast<size_t>(word_length);
 
-  SearchWork& work = TheSearchWork();
+  SearchWork& work = WorkOf(workspace);
   work.word_length = word_length;
   const int32_t visited_capacity = LimitsForWordLength(word_length).visited_capacity;
   work.visited_capacity = visited_capacity > 0 ? visited_capacity : kVisitedStorage;
   work.peak_new_count = 0;
-  PrepareNeighbourCache(dictionary, dictionary_count, word_length);
-  work.by_position = NeighbourCacheServes() && !literal_search;
+  PrepareNeighbourCache(work.cache, dictionary, dictionary_count, word_length);
+  work.by_position = work.cache.usable && !workspace.literal_search;
   if (work.by_position) NextSerial(work);
   for (int32_t s = 1; s <= 2; ++s) {
     SearchSide& side = work.sides[s];
@@ -87,7 +81,7 @@ void LadderSearch(const WordField search_pair[2], int32_t word_length, WordListV
     side.frontier_size = 1;
     const WordField root = HeadWord(search_pair[s - 1].letters, word_length);
     std::memcpy(tables.Row(frontier_table, s, 1), root.letters, length);
-    StartVisited(s, root, work.by_position ? IndexedPosition(root.letters) : 0);
+    StartVisited(work, s, root, work.by_position ? IndexedPosition(work.cache, root.letters) : 0);
     side.peak_visited = 1;
   }
 
@@ -109,25 +103,26 @@ void LadderSearch(const WordField search_pair[2], int32_t word_length, WordListV
       const char* path = tables.Row(frontier_table, s, row);
       const WordField head = HeadWord(path, word_length);
       if (work.by_position) {
-        CollectKnownNeighbours(head, word_length, dictionary, dictionary_count);
+        CollectKnownNeighbours(work, head, word_length, dictionary, dictionary_count);
       } else {
-        CollectNeighbours(head, word_length, dictionary, dictionary_count);
+        CollectNeighbours(work, head, word_length, dictionary, dictionary_count);
       }
       if (work.no_breakout) {
         WriteNoBreakout(result_text, s);
         return;
       }
-      const int32_t left = DropVisited(work.candidate_count, s);
+      const int32_t left = DropVisited(work, work.candidate_count, s);
       if (left == 0) continue;
       for (int32_t k = 0; k < left; ++k) {
-        if (CandidateVisited(k, o)) {
-          const MeetingPlace place = LocateMeeting(work.candidates[k], o, tables);
-          BuildLadder(s, row, work.candidates[k], o, place, tables, result_length, result_text);
+        if (CandidateVisited(work, k, o)) {
+          const MeetingPlace place = LocateMeeting(work, work.candidates[k], o, tables);
+          BuildLadder(work, s, row, work.candidates[k], o, place, tables, result_length,
+                      result_text);
           return;
         }
       }
       if (side.visited_count + left > work.visited_capacity) StopInternalError(kStopVisitedFull);
-      RecordVisited(s, left);
+      RecordVisited(work, s, left);
       side.peak_visited = side.visited_count;
       for (int32_t k = 0; k < left; ++k) {
         work.new_count += 1;
@@ -150,8 +145,9 @@ void LadderSearch(const WordField search_pair[2], int32_t word_length, WordListV
   }
 }
 
-SearchPeaks LastSearchPeaks() {
-  const SearchWork& work = TheSearchWork();
+SearchPeaks LastSearchPeaks(const SearchWorkspace& workspace) {
+  if (!workspace.work) return SearchPeaks{0, 0, 0};
+  const SearchWork& work = *workspace.work;
   return SearchPeaks{work.sides[1].peak_visited, work.sides[2].peak_visited, work.peak_new_count};
 }
 

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+#include "solver/search_tables.h"
 #include "words/word_types.h"
 
 namespace lockup {
@@ -30,21 +31,16 @@ namespace lockup {
 // end words are in the sorted dictionary.
 void LadderSearch(const WordField search_pair[2], int32_t word_length, WordListView dictionary,
                   int32_t dictionary_count, char* frontier_table, char* next_table,
-                  int32_t frontier_capacity, int32_t max_ladder_words, int32_t& result_length,
-                  LadderText& result_text);
+                  int32_t frontier_capacity, int32_t max_ladder_words, SearchWorkspace& workspace,
+                  int32_t& result_length, LadderText& result_text);
 
-// How full the working lists got in the last search: the most visited
-// entries of each side and the most paths one expansion built.
+// How full the working lists got in the workspace's last search: the most
+// visited entries of each side and the most paths one expansion built.
 struct SearchPeaks {
   int32_t visited_side_1;
   int32_t visited_side_2;
   int32_t new_paths;
 };
-SearchPeaks LastSearchPeaks();
-
-// With true, searches look every neighbour and visited word up by halving, as
-// the search is specified, instead of through the neighbour cache and the
-// visited marks: the same results, slower. For tests and measurements.
-void UseLiteralSearch(bool literal);
+SearchPeaks LastSearchPeaks(const SearchWorkspace& workspace);
 
 }  // namespace lockup

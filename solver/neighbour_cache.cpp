@@ -10,38 +10,11 @@ namespace lockup {
 
 namespace {
 
-constexpr int32_t kMostCachedWords = kMostIndexedWords;
-constexpr int32_t kHashSlots = 16384;  // a power of two, over twice kMostCachedWords
 constexpr int32_t kNotCollected = -1;
 constexpr int32_t kTooManyNeighbours = kCandidateCapacity + 1;
 // The most candidates a head word can have: every one-letter change and every
 // other arrangement.
 constexpr int32_t kMostNeighbours = kVariantCapacity + kArrangementCapacity;
-
-struct HashSlot {
-  uint64_t key;
-  int32_t value;  // 0: empty
-};
-
-struct NeighbourCache {
-  bool usable = false;  // the dictionary below is sorted and fits the cache
-  int32_t word_length = 0;
-  int32_t entry_width = 0;
-  int32_t count = 0;
-  char entries[kMostCachedWords * kWordFieldWidth];  // the dictionary as last seen
-  WordField words[kMostCachedWords + 1];             // its words, blank-padded, from 1
-  HashSlot positions[kHashSlots];                    // word -> its first position
-  HashSlot anagram_counts[kHashSlots];               // sorted letters -> distinct words
-  int32_t first_neighbour[kMostCachedWords + 1];     // into `neighbours`, or kNotCollected
-  int32_t neighbour_count[kMostCachedWords + 1];
-  uint16_t neighbours[kMostCachedWords * kCandidateCapacity];
-  int32_t neighbours_used = 0;
-};
-
-NeighbourCache& Cache() {
-  static NeighbourCache cache;
-  return cache;
-}
 
 uint64_t KeyOf(const char* letters, int32_t word_length) {
   uint64_t key = 0;
@@ -103,9 +76,8 @@ bool IsSorted(const NeighbourCache& cache) {
 }
 
 // The head word's candidates, in CollectNeighbours' order, as positions.
-int32_t LookUpNeighbours(NeighbourCache& cache, int32_t head_position,
-                         int32_t found[kMostNeighbours]) {
-  SearchWork& work = TheSearchWork();
+int32_t LookUpNeighbours(SearchWork& work, int32_t head_position, int32_t found[kMostNeighbours]) {
+  NeighbourCache& cache = work.cache;
   const WordField& head = cache.words[head_position];
   const int32_t length = cache.word_length;
   int32_t count = 0;
@@ -138,7 +110,8 @@ int32_t LookUpNeighbours(NeighbourCache& cache, int32_t head_position,
   // Most words are alone in their anagram class: then no arrangement is worth
   // looking up.
   if (SlotFor(cache.anagram_counts, SortedKeyOf(head.letters, length)).value < 2) return count;
-  const int32_t arrangement_count = Rearrangements(head, length, work.key_list);
+  const int32_t arrangement_count =
+      Rearrangements(head, length, work.key_list, work.arrangement_scratch);
   for (int32_t k = 0; k < arrangement_count; ++k) {
     const char* arrangement = work.key_list[k].letters;
     if (std::memcmp(arrangement, head.letters, static_cast<size_t>(length)) == 0) continue;
@@ -150,12 +123,12 @@ int32_t LookUpNeighbours(NeighbourCache& cache, int32_t head_position,
 
 }  // namespace
 
-void PrepareNeighbourCache(WordListView dictionary, int32_t dictionary_count, int32_t word_length) {
-  NeighbourCache& cache = Cache();
+void PrepareNeighbourCache(NeighbourCache& cache, WordListView dictionary, int32_t dictionary_count,
+                           int32_t word_length) {
   if (SameDictionary(cache, dictionary, dictionary_count, word_length)) return;
   cache.usable = false;
   cache.count = 0;
-  if (dictionary_count > kMostCachedWords || dictionary.entry_width > kWordFieldWidth ||
+  if (dictionary_count > kMostIndexedWords || dictionary.entry_width > kWordFieldWidth ||
       word_length > dictionary.entry_width) {
     return;
   }
@@ -186,29 +159,24 @@ void PrepareNeighbourCache(WordListView dictionary, int32_t dictionary_count, in
   cache.usable = IsSorted(cache);
 }
 
-bool NeighbourCacheServes() {
-  return Cache().usable;
+int32_t IndexedPosition(NeighbourCache& cache, const char* letters) {
+  return PositionOf(cache, letters);
 }
 
-int32_t IndexedPosition(const char* letters) {
-  return PositionOf(Cache(), letters);
-}
-
-void CollectKnownNeighbours(const WordField& head, int32_t word_length, WordListView dictionary,
-                            int32_t dictionary_count) {
-  NeighbourCache& cache = Cache();
-  SearchWork& work = TheSearchWork();
+void CollectKnownNeighbours(SearchWork& work, const WordField& head, int32_t word_length,
+                            WordListView dictionary, int32_t dictionary_count) {
+  NeighbourCache& cache = work.cache;
   const int32_t head_position = PositionOf(cache, head.letters);
   if (head_position == 0) {  // a root word outside the dictionary
-    CollectNeighbours(head, word_length, dictionary, dictionary_count);
+    CollectNeighbours(work, head, word_length, dictionary, dictionary_count);
     for (int32_t k = 0; k < work.candidate_count; ++k) {
       work.candidate_positions[k] = PositionOf(cache, work.candidates[k].letters);
     }
     return;
   }
   if (cache.first_neighbour[head_position] == kNotCollected) {
-    static int32_t found[kMostNeighbours];
-    const int32_t count = LookUpNeighbours(cache, head_position, found);
+    int32_t found[kMostNeighbours];
+    const int32_t count = LookUpNeighbours(work, head_position, found);
     cache.first_neighbour[head_position] = cache.neighbours_used;
     if (count > kCandidateCapacity) {
       cache.neighbour_count[head_position] = kTooManyNeighbours;

@@ -9,23 +9,24 @@
 
 #include <cstdint>
 
+#include "solver/search_work.h"
 #include "words/word_types.h"
 
 namespace lockup {
 
-// Makes the cache fit the dictionary of the search about to run.
-void PrepareNeighbourCache(WordListView dictionary, int32_t dictionary_count, int32_t word_length);
-
-// Whether the prepared dictionary is indexed (sorted, and small enough).
-bool NeighbourCacheServes();
+// Makes the cache fit the dictionary of the search about to run; afterwards
+// cache.usable says whether that dictionary is indexed (sorted, and small
+// enough).
+void PrepareNeighbourCache(NeighbourCache& cache, WordListView dictionary, int32_t dictionary_count,
+                           int32_t word_length);
 
 // The position of a word in the indexed dictionary (the first of repeated
 // entries), or 0 when it is not there.
-int32_t IndexedPosition(const char* letters);
+int32_t IndexedPosition(NeighbourCache& cache, const char* letters);
 
-// As CollectNeighbours, from the cache, with every candidate's position in
+// As CollectNeighbours, from work.cache, with every candidate's position in
 // work.candidate_positions. The dictionary must be indexed.
-void CollectKnownNeighbours(const WordField& head, int32_t word_length, WordListView dictionary,
-                            int32_t dictionary_count);
+void CollectKnownNeighbours(SearchWork& work, const WordField& head, int32_t word_length,
+                            WordListView dictionary, int32_t dictionary_count);
 
 }  // namespace lockup

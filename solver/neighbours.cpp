@@ -20,9 +20,8 @@ void AddCandidate(SearchWork& work, const WordField& word) {
 
 }  // namespace
 
-void CollectNeighbours(const WordField& head, int32_t word_length, WordListView dictionary,
-                       int32_t dictionary_count) {
-  SearchWork& work = TheSearchWork();
+void CollectNeighbours(SearchWork& work, const WordField& head, int32_t word_length,
+                       WordListView dictionary, int32_t dictionary_count) {
   work.no_breakout = false;
   work.candidate_count = 0;
   // The variants ascend, so each lookup starts after the previous hit.
@@ -33,7 +32,8 @@ void CollectNeighbours(const WordField& head, int32_t word_length, WordListView 
       AddCandidate(work, work.variants[k]);
     }
   }
-  const int32_t arrangement_count = Rearrangements(head, word_length, work.key_list);
+  const int32_t arrangement_count =
+      Rearrangements(head, word_length, work.key_list, work.arrangement_scratch);
   for (int32_t k = 0; k < arrangement_count; ++k) {
     const WordField& arrangement = work.key_list[k];
     if (SameWord(arrangement, head, word_length)) continue;
@@ -45,34 +45,32 @@ void CollectNeighbours(const WordField& head, int32_t word_length, WordListView 
   if (work.candidate_count == 0) work.no_breakout = true;
 }
 
-int32_t FindVisited(const WordField& word, int32_t word_length, int32_t side, int32_t& position) {
-  const SearchSide& s = TheSearchWork().sides[side];
+int32_t FindVisited(const SearchWork& work, const WordField& word, int32_t word_length,
+                    int32_t side, int32_t& position) {
+  const SearchSide& s = work.sides[side];
   return HalvingSearch(word.letters, word_length, ViewOf(s.visited), s.visited_count, position,
                        true);
 }
 
-void StartVisited(int32_t side, const WordField& root, int32_t root_position) {
-  SearchWork& work = TheSearchWork();
+void StartVisited(SearchWork& work, int32_t side, const WordField& root, int32_t root_position) {
   SearchSide& s = work.sides[side];
   s.visited[0] = root;
   s.visited_count = 1;
   if (work.by_position && root_position != 0) s.visited_mark[root_position] = work.serial;
 }
 
-bool CandidateVisited(int32_t k, int32_t side) {
-  SearchWork& work = TheSearchWork();
+bool CandidateVisited(const SearchWork& work, int32_t k, int32_t side) {
   if (work.by_position) {
     return work.sides[side].visited_mark[work.candidate_positions[k]] == work.serial;
   }
   int32_t position = 0;
-  return FindVisited(work.candidates[k], work.word_length, side, position) == 1;
+  return FindVisited(work, work.candidates[k], work.word_length, side, position) == 1;
 }
 
-int32_t DropVisited(int32_t candidate_count, int32_t side) {
-  SearchWork& work = TheSearchWork();
+int32_t DropVisited(SearchWork& work, int32_t candidate_count, int32_t side) {
   int32_t kept = 0;
   for (int32_t k = 0; k < candidate_count; ++k) {
-    if (CandidateVisited(k, side)) continue;
+    if (CandidateVisited(work, k, side)) continue;
     work.candidates[kept] = work.candidates[k];
     work.candidate_positions[kept] = work.candidate_positions[k];
     ++kept;
@@ -84,8 +82,7 @@ int32_t DropVisited(int32_t candidate_count, int32_t side) {
 // among themselves and merged in from the back: the same list a sort of the
 // whole would give (equal words are equal entries), without re-sorting
 // thousands of entries after every head word.
-void RecordVisited(int32_t side, int32_t n) {
-  SearchWork& work = TheSearchWork();
+void RecordVisited(SearchWork& work, int32_t side, int32_t n) {
   SearchSide& s = work.sides[side];
   if (work.by_position) {
     for (int32_t k = 0; k < n; ++k) s.visited_mark[work.candidate_positions[k]] = work.serial;

@@ -1,6 +1,9 @@
-// The two work tables every ladder search borrows from its caller, and the
-// search limits for each word length. The game creates them once, right after
-// the word length is known, and hands them to every search.
+// What every ladder search borrows from its caller: the two work tables and
+// the search limits for each word length, which the game creates once, right
+// after the word length is known; and a workspace, the rest of the solver's
+// storage. The solver keeps nothing of its own between calls: whoever owns a
+// workspace (the game, the `ladder` tool, a test, a computer player's what-if
+// search) can search beside any other.
 #pragma once
 
 #include <cstdint>
@@ -35,5 +38,22 @@ struct SearchTables {
 };
 
 void CreateSearchTables(SearchTables& tables, int32_t word_length);
+
+struct SearchWork;  // solver/search_work.h
+struct SearchWorkDeleter {
+  void operator()(SearchWork* work) const;
+};
+
+// The solver's storage between and during searches: each side's visited
+// words, the neighbour cache (about 3.5 MB in all, made by the first search
+// and kept, so that later searches over the same dictionary reuse the cache).
+// One search at a time per workspace. `literal_search` makes its searches look
+// every neighbour and visited word up by halving, as the search is specified,
+// instead of through the cache and the visited marks: the same answers,
+// slower; for tests and measurements.
+struct SearchWorkspace {
+  bool literal_search = false;
+  std::unique_ptr<SearchWork, SearchWorkDeleter> work;
+};
 
 }  // namespace lockup

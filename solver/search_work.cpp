@@ -1,24 +1,26 @@
 #include "solver/search_work.h"
 
+#include <algorithm>
+
+#include "solver/search_tables.h"
+
 namespace lockup {
 
-namespace {
+void SearchWorkDeleter::operator()(SearchWork* work) const {
+  delete work;
+}
 
-WordField visited_words[2][kVisitedStorage];
-uint32_t visited_marks[2][kMostIndexedWords + 1];
-
-}  // namespace
-
-SearchWork& TheSearchWork() {
-  static SearchWork work = [] {
-    SearchWork fresh;
-    fresh.sides[1].visited = visited_words[0];
-    fresh.sides[2].visited = visited_words[1];
-    fresh.sides[1].visited_mark = visited_marks[0];
-    fresh.sides[2].visited_mark = visited_marks[1];
-    return fresh;
-  }();
-  return work;
+SearchWork& WorkOf(SearchWorkspace& workspace) {
+  if (!workspace.work) {
+    workspace.work.reset(new SearchWork);
+    SearchWork& work = *workspace.work;
+    for (int32_t s = 1; s <= 2; ++s) {
+      work.sides[s].visited = work.visited_words[s - 1];
+      work.sides[s].visited_mark = work.visited_marks[s - 1];
+      std::fill(work.visited_marks[s - 1], work.visited_marks[s - 1] + kMostIndexedWords + 1, 0u);
+    }
+  }
+  return *workspace.work;
 }
 
 }  // namespace lockup

@@ -44,11 +44,11 @@ int32_t OneLetterVariants(const WordField& word, int32_t word_length,
 }
 
 int32_t Rearrangements(const WordField& word, int32_t word_length,
-                       WordField key_list[kArrangementCapacity]) {
+                       WordField key_list[kArrangementCapacity],
+                       WordField scratch[kArrangementCapacity]) {
   if (word_length < 2 || word_length > kLongestSolverWord) return 0;
-  static WordField work[kArrangementCapacity];
-  WordField* built = word_length % 2 == 0 ? key_list : work;  // the final list lands in key_list
-  WordField* other = built == key_list ? work : key_list;
+  WordField* built = word_length % 2 == 0 ? key_list : scratch;  // the final list lands in key_list
+  WordField* other = built == key_list ? scratch : key_list;
   built[0] = BlankWord();
   built[0].letters[0] = word.letters[1];
   built[0].letters[1] = word.letters[0];

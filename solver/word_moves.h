@@ -21,8 +21,10 @@ int32_t OneLetterVariants(const WordField& word, int32_t word_length,
 
 // All word_length! arrangements of the letters, built by inserting each
 // further letter at every place; the last is always the word itself, and
-// repeated letters give repeated arrangements. Returns the count.
+// repeated letters give repeated arrangements. Returns the count. `scratch`
+// holds the lists between the final one and the first.
 int32_t Rearrangements(const WordField& word, int32_t word_length,
-                       WordField key_list[kArrangementCapacity]);
+                       WordField key_list[kArrangementCapacity],
+                       WordField scratch[kArrangementCapacity]);
 
 }  // namespace lockup

@@ -63,6 +63,7 @@ struct LadderSession {
   PoolEntry words[kWordListCapacity];
   int32_t word_count = 0;
   SearchTables tables;
+  SearchWorkspace workspace;
 };
 
 [[noreturn]] void StopOnOutputError() {
@@ -137,7 +138,8 @@ std::string Answer(LadderSession& session, std::string_view line, bool& bad) {
   int32_t result_length = 0;
   const SearchTables& t = session.tables;
   LadderSearch(pair, session.word_length, list, session.word_count, t.frontier_table.get(),
-               t.next_table.get(), t.frontier_capacity, t.max_ladder_words, result_length, result);
+               t.next_table.get(), t.frontier_capacity, t.max_ladder_words, session.workspace,
+               result_length, result);
   return LadderLine(result, result_length, session.word_length);
 }
 

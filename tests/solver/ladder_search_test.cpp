@@ -117,8 +117,9 @@ TEST(LadderSearch, OneLetterNeighboursComeBeforeAnagrams) {
   // bat (one letter) and act (anagram) both lead to a shortest ladder.
   const TinyDictionary dictionary(3, {"act", "bat", "cat", "tat"});
   const WordField head = Field("cat");
-  CollectNeighbours(head, 3, dictionary.View(), dictionary.Count());
-  const SearchWork& work = TheSearchWork();
+  SearchWorkspace workspace;
+  SearchWork& work = WorkOf(workspace);
+  CollectNeighbours(work, head, 3, dictionary.View(), dictionary.Count());
   ASSERT_EQ(work.candidate_count, 3);
   EXPECT_EQ(std::string(work.candidates[0].letters, 3), "bat");
   EXPECT_EQ(std::string(work.candidates[1].letters, 3), "tat");
@@ -129,8 +130,9 @@ TEST(LadderSearch, RepeatedAnagramsAreTakenAsOftenAsTheyArise) {
   // deed and dede share their letters twice over: each arrangement of deed
   // spells dede 4 times, and each becomes a path of its own.
   const TinyDictionary dictionary(4, {"dede", "deed", "feed", "zzzy", "zzzz"});
-  CollectNeighbours(Field("deed"), 4, dictionary.View(), dictionary.Count());
-  const SearchWork& work = TheSearchWork();
+  SearchWorkspace workspace;
+  SearchWork& work = WorkOf(workspace);
+  CollectNeighbours(work, Field("deed"), 4, dictionary.View(), dictionary.Count());
   std::vector<std::string> candidates;
   for (int32_t k = 0; k < work.candidate_count; ++k) {
     candidates.emplace_back(work.candidates[k].letters, 4);
@@ -141,8 +143,8 @@ TEST(LadderSearch, RepeatedAnagramsAreTakenAsOftenAsTheyArise) {
   // Unreachable target: side 1 visits deed's anagram four times over.
   const SearchOutcome outcome = Search(dictionary, "deed", "zzzz");
   EXPECT_EQ(outcome.line, "No solution--no available new" + Blanks(19) + "2");
-  EXPECT_EQ(LastSearchPeaks().visited_side_1, 1 + 1 + 4);
-  EXPECT_EQ(LastSearchPeaks().new_paths, 5);
+  EXPECT_EQ(LastSearchPeaks(FixtureWorkspace()).visited_side_1, 1 + 1 + 4);
+  EXPECT_EQ(LastSearchPeaks(FixtureWorkspace()).new_paths, 5);
 }
 
 TEST(LadderSearch, ACaseOfTheVisitedBoundIsReached) {
@@ -150,8 +152,8 @@ TEST(LadderSearch, ACaseOfTheVisitedBoundIsReached) {
   // others six times each, 1 + 3 * 6 entries.
   const TinyDictionary dictionary(4, {"aaab", "aaba", "abaa", "baaa", "zzzy", "zzzz"});
   Search(dictionary, "aaab", "zzzz");
-  EXPECT_EQ(LastSearchPeaks().visited_side_1, 19);
-  EXPECT_EQ(LastSearchPeaks().new_paths, 18);
+  EXPECT_EQ(LastSearchPeaks(FixtureWorkspace()).visited_side_1, 19);
+  EXPECT_EQ(LastSearchPeaks(FixtureWorkspace()).new_paths, 18);
 }
 
 TEST(LadderSearch, AHeadWordWithOver150NeighboursStopsWithKdx07) {
@@ -167,7 +169,7 @@ TEST(LadderSearch, AHeadWordWithOver150NeighboursStopsWithKdx07) {
         const ScriptedStop stop =
             RunUntilStop([&] { SearchOnce(literal, dictionary, "abcde", "zzzzz"); });
         EXPECT_EQ(stop.last_words, "Error number KDX07; STOP");
-        UseLiteralSearch(false);
+        FixtureWorkspace().literal_search = false;
       }
     }
   }

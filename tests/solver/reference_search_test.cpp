@@ -105,7 +105,8 @@ class ReferenceSearch {
       }
     }
     WordField arrangements[kArrangementCapacity];
-    const int32_t count = Rearrangements(head, length_, arrangements);
+    WordField scratch[kArrangementCapacity];
+    const int32_t count = Rearrangements(head, length_, arrangements, scratch);
     for (int32_t k = 0; k < count; ++k) {
       if (std::memcmp(arrangements[k].letters, head.letters, length_) == 0) continue;
       int32_t from_start = 0;
@@ -220,7 +221,7 @@ void CompareOnRandomPairs(std::map<std::string, int32_t>& kinds,
     ASSERT_EQ(std::string(fast.text.text, 288), std::string(expected.text.text, 288))
         << start << " " << target;
     ASSERT_EQ(fast.length, expected.length) << start << " " << target;
-    const SearchPeaks peaks = LastSearchPeaks();
+    const SearchPeaks peaks = LastSearchPeaks(FixtureWorkspace());
     ASSERT_LE(std::max(peaks.visited_side_1, peaks.visited_side_2), bound);
     const SearchOutcome literal = SearchOnce(true, dictionary, start, target, limit);
     EXPECT_EQ(std::string(literal.text.text, 288), std::string(expected.text.text, 288));
@@ -291,22 +292,10 @@ TEST(SearchAgainstReference, AgreesWhenARootIsNotInTheList) {
   }
 }
 
-std::vector<std::string> ShippedList(int32_t word_length) {
-  const std::filesystem::path file = std::filesystem::path(LOCKUP_SOURCE_DIR) / "data" /
-                                     ("words." + std::to_string(word_length) + "le");
-  std::ifstream in(file);
-  std::vector<std::string> words;
-  for (std::string line; std::getline(in, line);) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    if (!line.empty()) words.push_back(line.substr(0, static_cast<size_t>(word_length)));
-  }
-  return words;
-}
-
 TEST(SearchAgainstReference, AgreesOnTheShippedLists) {
   for (int32_t length : {3, 4, 5}) {
-    const std::vector<std::string> words = ShippedList(length);
-    if (words.empty()) GTEST_SKIP() << "data/words." << length << "le is not there yet";
+    const std::vector<std::string> words = ShippedWords(length);
+    ASSERT_FALSE(words.empty()) << "data/words." << length << "le is missing or empty";
     EXPECT_LE(VisitedBoundOf(words), LimitsForWordLength(length).visited_capacity);
     std::map<std::string, int32_t> kinds;
     CompareOnRandomPairs(kinds, words, length, 150, 20 + static_cast<uint32_t>(length));

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -52,6 +54,19 @@ inline std::vector<std::string> CrowdedAbcde(int32_t anagrams) {
   return words;
 }
 
+// The words of data/words.<length>le, none when the file is missing.
+inline std::vector<std::string> ShippedWords(int32_t word_length) {
+  const std::filesystem::path file = std::filesystem::path(LOCKUP_SOURCE_DIR) / "data" /
+                                     ("words." + std::to_string(word_length) + "le");
+  std::ifstream in(file);
+  std::vector<std::string> words;
+  for (std::string line; std::getline(in, line);) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (!line.empty()) words.push_back(line.substr(0, static_cast<size_t>(word_length)));
+  }
+  return words;
+}
+
 inline WordField Field(std::string_view letters) {
   WordField word = BlankWord();
   std::memcpy(word.letters, letters.data(), std::min(letters.size(), sizeof word.letters));
@@ -63,6 +78,12 @@ struct SearchOutcome {
   int32_t length;    // result_length after the call
   LadderText text;
 };
+
+// The workspace of the searches below; LastSearchPeaks reads it.
+inline SearchWorkspace& FixtureWorkspace() {
+  static SearchWorkspace workspace;
+  return workspace;
+}
 
 // One search with the game's limits for the word length (or the given ones),
 // either way: `literal` looks everything up by halving, as specified.
@@ -77,11 +98,12 @@ inline SearchOutcome SearchOnce(bool literal, const TinyDictionary& dictionary,
   const WordField pair[2] = {Field(start), Field(target)};
   SearchOutcome outcome{"", length_before, {}};
   std::memset(outcome.text.text, '#', sizeof outcome.text.text);
-  UseLiteralSearch(literal);
+  SearchWorkspace& workspace = FixtureWorkspace();
+  workspace.literal_search = literal;
   LadderSearch(pair, dictionary.word_length, dictionary.View(), dictionary.Count(),
                tables.frontier_table.get(), tables.next_table.get(), tables.frontier_capacity,
-               limit, outcome.length, outcome.text);
-  UseLiteralSearch(false);
+               limit, workspace, outcome.length, outcome.text);
+  workspace.literal_search = false;
   outcome.line = LadderLine(outcome.text, outcome.length, dictionary.word_length);
   return outcome;
 }

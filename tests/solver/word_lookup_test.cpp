@@ -63,10 +63,11 @@ TEST(FindWord, FromBeyondTheListBailsOut) {
 }
 
 TEST(FindVisited, OnAnEmptyListStopsWithKdx06) {
-  SearchWork& work = TheSearchWork();
+  SearchWorkspace workspace;
+  SearchWork& work = WorkOf(workspace);
   work.sides[1].visited_count = 0;
   int32_t position = 0;
-  const ScriptedStop stop = RunUntilStop([&] { FindVisited(Field("cat"), 3, 1, position); });
+  const ScriptedStop stop = RunUntilStop([&] { FindVisited(work, Field("cat"), 3, 1, position); });
   EXPECT_EQ(stop.last_words, "Error number KDX06; STOP");
 }
 

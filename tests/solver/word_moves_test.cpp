@@ -20,7 +20,9 @@ std::vector<std::string> Variants(std::string_view word) {
 
 std::vector<std::string> Arrangements(std::string_view word) {
   WordField key_list[kArrangementCapacity];
-  const int32_t count = Rearrangements(Field(word), static_cast<int32_t>(word.size()), key_list);
+  WordField scratch[kArrangementCapacity];
+  const int32_t count =
+      Rearrangements(Field(word), static_cast<int32_t>(word.size()), key_list, scratch);
   std::vector<std::string> list;
   for (int32_t k = 0; k < count; ++k) list.emplace_back(key_list[k].letters, word.size());
   return list;
