@@ -694,26 +694,22 @@ int32_t ReadKeyNoWait(bool& failed) {
   }
 }
 
-// Looks at the first key waiting, if any, and puts it back unless it is
+// Looks at the first byte waiting, if any, and puts it back unless it is
 // Ctrl-C; a Ctrl-C typed behind other keys is seen at the next key read.
 void StopIfAsked() {
-  CheckStopSignal();
-  if (Terminal().stage != Stage::kActive) return;
+  if (Terminal().stage != Stage::kActive) {
+    CheckStopSignal();
+    return;
+  }
+  SeeToSignals();
   struct pollfd input {
     STDIN_FILENO, POLLIN, 0
   };
   if (poll(&input, 1, 0) <= 0) return;
-  ShowGrid();
-  wtimeout(stdscr, 0);
-  wint_t key = 0;
-  const int result = wget_wch(stdscr, &key);
-  if (result == ERR) return;
-  if (result == OK && key == static_cast<wint_t>(kCtrlCKey)) StopCtrlC();
-  if (result == KEY_CODE_YES) {
-    ungetch(static_cast<int>(key));
-  } else {
-    unget_wch(static_cast<wchar_t>(key));
-  }
+  const int byte = ReadByte(0);
+  if (byte == ERR) return;
+  if (byte == kCtrlCKey) StopCtrlC();
+  ungetch(byte);
 }
 
 ClockReading ReadClock() {

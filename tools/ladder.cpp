@@ -20,7 +20,6 @@
 #include <string_view>
 
 #include "lockup_version.h"
-#include "screen/terminal.h"
 #include "solver/ladder_search.h"
 #include "solver/search_tables.h"
 #include "tools/ladder_answers.h"
