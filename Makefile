@@ -8,7 +8,7 @@ CMAKE_FLAGS ?=
 DEVELOPER_FLAGS := -DLOCKUP_WARNINGS_AS_ERRORS=ON
 
 .PHONY: all play test build configure check-tools clean format
-.PHONY: test-sanitize soak fuzz fuzz-replay valgrind build-release
+.PHONY: test-sanitize soak fuzz fuzz-replay valgrind build-release package dist
 
 all: build
 
@@ -118,6 +118,23 @@ build-release:
 	@sh tools/check-tools.sh
 	cmake --preset release
 	cmake --build --preset release --parallel $(JOBS)
+
+# The Debian package, installed under the games layout (/usr/games,
+# /usr/share/games): build-package/letter-lockup_<version>-1_<arch>.deb.
+package:
+	@sh tools/check-tools.sh package
+	cmake --preset package
+	cmake --build --preset package --parallel $(JOBS) --target package
+
+# The source tarball of the commit checked out, $(BUILD_DIR)/letter-lockup-<version>.tar.gz;
+# unpacked, it builds and tests with `make play` and `make test` as a clone does.
+VERSION = $(shell sed -n -E 's/^project.letter_lockup VERSION ([0-9.]+).*/\1/p' CMakeLists.txt)
+dist:
+	@git diff --quiet HEAD -- || echo "make dist: changes not committed are left out of the tarball"
+	@mkdir -p $(BUILD_DIR)
+	git archive --format=tar.gz --prefix=letter-lockup-$(VERSION)/ \
+	  -o $(BUILD_DIR)/letter-lockup-$(VERSION).tar.gz HEAD
+	@echo "$(BUILD_DIR)/letter-lockup-$(VERSION).tar.gz"
 
 # Whole scripted games under valgrind's memcheck (part of `make test` too).
 valgrind: build

@@ -21,7 +21,8 @@ if [ ! -e /usr/include/gtest/gtest.h ] && [ ! -e /usr/local/include/gtest/gtest.
   echo "missing: GoogleTest (apt-get install libgtest-dev libgmock-dev)" >&2
   missing="$missing libgtest-dev libgmock-dev"
 fi
-# Optional kinds of build, named on the command line: sanitize, fuzz, valgrind.
+# Optional kinds of build, named on the command line: sanitize, fuzz, valgrind,
+# package.
 # A sanitized program needs clang and its runtime libraries; a test program
 # is built to find out, since either can be missing without the other.
 try_clang() {
@@ -49,6 +50,11 @@ for kind in "$@"; do
       fi
       ;;
     valgrind) need valgrind valgrind ;;
+    package)
+      need dpkg-deb dpkg
+      need dpkg-shlibdeps dpkg-dev
+      need gzip gzip
+      ;;
     *)
       echo "check-tools.sh: unknown kind of build: $kind" >&2
       exit 2

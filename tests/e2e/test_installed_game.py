@@ -38,14 +38,14 @@ def install(arguments, prefix):
         check(os.path.isfile(os.path.join(prefix, path)), f"{path} was not installed")
 
 
-def started_in(scratch, prefix, directory):
+def started_in(scratch, prefix, directory, bin_dir="bin"):
     """Harness arguments whose "game binary" changes to `directory` and runs
     the installed launcher there, by its full path as a shell would."""
     launch = tempfile.mkdtemp(prefix="launch-", dir=scratch)
     script = os.path.join(launch, "letter-lockup")
     with open(script, "w") as file:
         file.write(f"#!/bin/sh\ncd '{directory}' || exit 99\n"
-                   f"exec '{os.path.join(prefix, 'bin', 'letter-lockup')}'\n")
+                   f"exec '{os.path.join(prefix, bin_dir, 'letter-lockup')}'\n")
     os.chmod(script, 0o755)
     return types.SimpleNamespace(build_dir=launch, source_dir=None)
 

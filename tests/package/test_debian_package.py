@@ -1,0 +1,171 @@
+"""The Debian package: built as `make package` builds it (the package preset,
+CPack's DEB generator), its file list and control fields read with dpkg-deb,
+then unpacked into a temporary root and the unpacked game started in tmux
+from an empty directory: it finds the packaged word lists through the
+launcher and plays with them."""
+
+import glob
+import gzip
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
+from tmux_harness import Game, check, drive, run  # noqa: E402
+from test_installed_game import cmake_command, puzzle_words, started_in  # noqa: E402
+
+MOVE_PROMPT = "Save, Delete, Win, sAve-to-win"
+
+# Every file and directory of the package, with its mode. Anything more or
+# less is a change of the package's layout.
+EXPECTED_ENTRIES = {
+    "./usr/": "drwxr-xr-x",
+    "./usr/games/": "drwxr-xr-x",
+    "./usr/games/letter-lockup": "-rwxr-xr-x",
+    "./usr/games/ladder": "-rwxr-xr-x",
+    "./usr/lib/": "drwxr-xr-x",
+    "./usr/lib/games/": "drwxr-xr-x",
+    "./usr/lib/games/letter-lockup/": "drwxr-xr-x",
+    "./usr/lib/games/letter-lockup/letter-lockup": "-rwxr-xr-x",
+    "./usr/share/": "drwxr-xr-x",
+    "./usr/share/doc/": "drwxr-xr-x",
+    "./usr/share/doc/letter-lockup/": "drwxr-xr-x",
+    "./usr/share/doc/letter-lockup/copyright": "-rw-r--r--",
+    "./usr/share/games/": "drwxr-xr-x",
+    "./usr/share/games/letter-lockup/": "drwxr-xr-x",
+    "./usr/share/games/letter-lockup/COPYING.scowl": "-rw-r--r--",
+    "./usr/share/games/letter-lockup/words.3le": "-rw-r--r--",
+    "./usr/share/games/letter-lockup/words.4le": "-rw-r--r--",
+    "./usr/share/games/letter-lockup/words.5le": "-rw-r--r--",
+    "./usr/share/man/": "drwxr-xr-x",
+    "./usr/share/man/man6/": "drwxr-xr-x",
+    "./usr/share/man/man6/letter-lockup.6.gz": "-rw-r--r--",
+    "./usr/share/man/man6/ladder.6.gz": "-rw-r--r--",
+}
+
+
+def project_version(build_dir):
+    with open(os.path.join(build_dir, "CMakeCache.txt")) as cache:
+        for line in cache:
+            if line.startswith("CMAKE_PROJECT_VERSION:"):
+                return line.split("=", 1)[1].strip()
+    raise AssertionError("no CMAKE_PROJECT_VERSION in the build's cache")
+
+
+def build_package(arguments):
+    """The .deb built from the sources in a directory of the test's build."""
+    cmake = cmake_command(arguments.build_dir)
+    source_dir = os.path.abspath(arguments.source_dir)
+    package_dir = os.path.join(os.path.abspath(arguments.build_dir), "package")
+    for old in glob.glob(os.path.join(package_dir, "*.deb")):
+        os.remove(old)
+    jobs = str(min(os.cpu_count() or 2, 4))
+    for command in ([cmake, "-S", source_dir, "--preset", "package", "-B", package_dir],
+                    [cmake, "--build", package_dir, "--parallel", jobs, "--target", "package"]):
+        result = subprocess.run(command, capture_output=True, text=True, timeout=600,
+                                cwd=source_dir)
+        check(result.returncode == 0,
+              f"{' '.join(command)} failed:\n{result.stdout[-3000:]}{result.stderr[-3000:]}")
+    packages = glob.glob(os.path.join(package_dir, "*.deb"))
+    check(len(packages) == 1, f"not one package in {package_dir}: {packages}")
+    return packages[0]
+
+
+def dpkg_deb(*arguments):
+    result = subprocess.run(["dpkg-deb", *arguments], capture_output=True, text=True, timeout=60)
+    check(result.returncode == 0, f"dpkg-deb {' '.join(arguments)} failed: {result.stderr}")
+    return result.stdout
+
+
+def check_file_list(package):
+    entries = {}
+    for line in dpkg_deb("-c", package).splitlines():
+        fields = line.split()
+        mode, owner, path = fields[0], fields[1], fields[-1]
+        check(owner == "root/root", f"{path} belongs to {owner}, not root/root")
+        entries[path] = mode
+    check(entries == EXPECTED_ENTRIES,
+          "the package's files differ from the games layout:\n"
+          f"  not expected: {sorted(set(entries) - set(EXPECTED_ENTRIES))}\n"
+          f"  missing: {sorted(set(EXPECTED_ENTRIES) - set(entries))}\n"
+          f"  other modes: {[p for p in entries if entries[p] != EXPECTED_ENTRIES.get(p, entries[p])]}")
+
+
+def check_control_fields(package, version):
+    def field(name):
+        return dpkg_deb("-f", package, name).strip()
+
+    architecture = subprocess.run(["dpkg", "--print-architecture"], capture_output=True,
+                                  text=True).stdout.strip()
+    for name, expected in (("Package", "letter-lockup"), ("Version", f"{version}-1"),
+                           ("Section", "games"), ("Priority", "optional"),
+                           ("Architecture", architecture)):
+        check(field(name) == expected, f"{name}: {field(name)!r}, not {expected!r}")
+    check(field("Maintainer"), "no Maintainer")
+    # Computed from the programs' libraries, with the versions they need.
+    depends = [entry.split()[0] for entry in field("Depends").split(", ")]
+    for library in ("libc6", "libncursesw6", "libstdc++6"):
+        check(library in depends, f"Depends lacks {library}: {field('Depends')}")
+    description = field("Description").split("\n")
+    check(description[0] == "hot-seat word-ladder game for one to nine players",
+          f"the synopsis is {description[0]!r}")
+    check(len(description) > 3 and all(line.startswith(" ") for line in description[1:]),
+          f"the long description is missing or not indented: {description}")
+
+
+def check_unpacked_files(root):
+    with open(os.path.join(root, "usr/share/doc/letter-lockup/copyright")) as file:
+        copyright_text = file.read()
+    check("Copyright 2026 The LETTER LOCKUP developers." in copyright_text,
+          "our notice is not in the copyright file")
+    with open(os.path.join(root, "usr/share/games/letter-lockup/COPYING.scowl")) as file:
+        check(file.read() in copyright_text, "SCOWL's notice is not in the copyright file")
+    for page in ("letter-lockup", "ladder"):
+        with gzip.open(os.path.join(root, f"usr/share/man/man6/{page}.6.gz"), "rt") as file:
+            check(file.readline().startswith(f".TH {page.upper()} 6"),
+                  f"{page}.6.gz is not the man page of {page} in section 6")
+    # The packaged ladder runs (its libraries resolve) and accepts the packaged list.
+    words = os.path.join(root, "usr/share/games/letter-lockup/words.4le")
+    result = subprocess.run([os.path.join(root, "usr/games/ladder"), "--check", words],
+                            capture_output=True, text=True, timeout=30)
+    check(result.returncode == 0 and "valid" in result.stdout,
+          f"ladder --check on the packaged list: status {result.returncode}, "
+          f"{result.stdout}{result.stderr}")
+
+
+def test_debian_package(arguments):
+    scratch = tempfile.mkdtemp(prefix="lockup-package-")
+    try:
+        package = build_package(arguments)
+        check_file_list(package)
+        check_control_fields(package, project_version(arguments.build_dir))
+
+        root = os.path.join(scratch, "root")
+        dpkg_deb("-x", package, root)
+        check_unpacked_files(root)
+        with open(os.path.join(root, "usr/share/games/letter-lockup/words.4le")) as file:
+            packaged = set(file.read().split())
+
+        # Started from an empty directory, the game plays with the packaged lists.
+        empty = os.path.join(scratch, "empty")
+        os.mkdir(empty)
+        launcher_prefix = os.path.join(root, "usr")
+        with Game(started_in(scratch, launcher_prefix, empty, bin_dir="games"),
+                  word_lists="none") as game:
+            game.wait_for("LETTER LOCKUP (TM)")
+            screen = drive(game, until=MOVE_PROMPT)
+            start, target = puzzle_words(screen)
+            check(start in packaged and target in packaged,
+                  f"the puzzle {start} {target} is not from the packaged list", game)
+            drive(game)
+            status = game.wait_exit()
+            check(status == 0, f"exit status {status} at the normal end, not 0", game)
+        check(os.listdir(empty) == [], f"the game left files in {empty}: {os.listdir(empty)}")
+    finally:
+        shutil.rmtree(scratch, ignore_errors=True)
+
+
+if __name__ == "__main__":
+    run([test_debian_package])
