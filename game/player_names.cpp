@@ -18,7 +18,8 @@ bool InRange(char byte, int32_t low, int32_t high) {
 
 // `at` is just past an Escape; returns the position past the sequence it
 // introduces: a control sequence "[...", a string "]..." (also P, X, ^, _)
-// ended by BEL or the next Escape, or a two- or three-byte sequence.
+// ended by BEL or the next Escape, SS2 or SS3 ("N", "O") with the one byte
+// they shift, or a two- or three-byte sequence.
 int32_t SkipEscapeSequence(std::string_view text, int32_t at) {
   const auto size = static_cast<int32_t>(text.size());
   if (at >= size) return at;
@@ -34,6 +35,11 @@ int32_t SkipEscapeSequence(std::string_view text, int32_t at) {
     while (at < size && text[static_cast<size_t>(at)] != kEscape) {
       if (text[static_cast<size_t>(at++)] == kBellCode) break;
     }
+    return at;
+  }
+  if (introducer == 'N' || introducer == 'O') {
+    ++at;
+    if (at < size && InRange(text[static_cast<size_t>(at)], 0x20, 0x7E)) ++at;
     return at;
   }
   while (at < size && InRange(text[static_cast<size_t>(at)], 0x20, 0x2F)) ++at;

@@ -5,12 +5,14 @@
 #include <utility>
 
 #include "screen/terminal.h"
+#include "screen/text_cells.h"
 #include "words/program_stops.h"
 
 namespace lockup {
 
 namespace {
 
+constexpr int32_t kEscapeKey = 27;
 constexpr int64_t kHundredthsPerDay = 24LL * 60 * 60 * 100;
 // A wait with nothing left in the script gives up after this much virtual time.
 constexpr int64_t kIdleLimitHundredths = 4LL * 60 * 60 * 100;
@@ -200,7 +202,8 @@ int32_t ReadLine(char* buffer, int32_t capacity) {
     if (key.code == kCtrlCKey) StopCtrlC();
     if (key.code == '\n' || key.code == '\r') break;
     // Editing as on the real terminal: Backspace takes back a character,
-    // other control keys are not part of the line.
+    // other control keys are not part of the line. Escape stays, so that the
+    // sequences it begins reach the name's own cleaning whole.
     if (key.code == 8 || key.code == 127) {
       while (!line.empty() && (static_cast<unsigned char>(line.back()) & 0xC0) == 0x80) {
         line.pop_back();
@@ -208,17 +211,11 @@ int32_t ReadLine(char* buffer, int32_t capacity) {
       if (!line.empty()) line.pop_back();
       continue;
     }
-    if (key.code >= ' ') line += static_cast<char>(key.code);
+    if (key.code >= ' ' || key.code == kEscapeKey) line += static_cast<char>(key.code);
   }
   terminal.console_lines.push_back(line);
   WriteGridLine(terminal.grid, line);
-  // What is kept ends on a character boundary.
-  int32_t kept = static_cast<int32_t>(line.size()) < capacity ? static_cast<int32_t>(line.size())
-                                                              : (capacity > 0 ? capacity : 0);
-  while (kept > 0 && kept < static_cast<int32_t>(line.size()) &&
-         (static_cast<unsigned char>(line[static_cast<size_t>(kept)]) & 0xC0) == 0x80) {
-    --kept;
-  }
+  const int32_t kept = BytesOfWholeCharacters(line, capacity);
   line.copy(buffer, static_cast<size_t>(kept));
   return kept;
 }

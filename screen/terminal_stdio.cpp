@@ -7,9 +7,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <string>
 
 #include "screen/local_clock.h"
 #include "screen/terminal.h"
+#include "screen/text_cells.h"
 
 namespace lockup {
 
@@ -33,11 +35,15 @@ void WriteLine(std::string_view text) {
 }
 
 int32_t ReadLine(char* buffer, int32_t capacity) {
-  int32_t kept = 0;
+  // One byte past the capacity tells whether the cut falls inside a character;
+  // the rest of a longer line is read past.
+  std::string line;
   for (int c = std::getchar(); c != EOF && c != '\n'; c = std::getchar()) {
-    if (kept < capacity) buffer[kept++] = static_cast<char>(c);
+    if (static_cast<int32_t>(line.size()) <= capacity) line += static_cast<char>(c);
   }
-  if (kept > 0 && buffer[kept - 1] == '\r') --kept;
+  if (!line.empty() && line.back() == '\r') line.pop_back();
+  const int32_t kept = BytesOfWholeCharacters(line, capacity);
+  line.copy(buffer, static_cast<size_t>(kept));
   return kept;
 }
 

@@ -19,7 +19,14 @@ TEST(PlayerNames, DropWhatWouldSteerTheTerminal) {
     std::string typed;
     std::string name;
   } cases[] = {
-      {"\x1b[31mEve\x1b[0m", "Eve"},     // colour sequence
+      {"\x1b[31mEve\x1b[0m", "Eve"},   // colour sequence
+      {"\x1b[31mRED \x1b[0m", "RED"},  // as pasted, the blank behind trimmed
+      {"\x1bOPAl", "Al"},              // SS3 with the byte it shifts (F1)
+      {"\x1bN#Bo", "Bo"},              // SS2
+      {"Ann\x1b", "Ann"},              // a lone Escape at the end
+      {"ab\xff"
+       "cd",
+       "abcd"},                          // one invalid byte goes alone
       {"\x1b[1;2HJo", "Jo"},             // cursor movement
       {"\x1b]0;title\x07Zed", "Zed"},    // window title, ended by BEL
       {"\x1b]0;title\x1b\\Zed", "Zed"},  // window title, ended by ST
