@@ -71,6 +71,21 @@ int64_t HundredthsOfWait(int32_t milliseconds) {
   return milliseconds <= 10 ? 1 : (milliseconds + 9) / 10;
 }
 
+// Just past an Escape of a typed line: drops the rest of the sequence it
+// begins among the keys available now.
+void SkipScriptedEscapeSequence() {
+  auto& terminal = Terminal();
+  constexpr size_t kLongestLook = 512;
+  std::string following;
+  for (const ScriptedKey& key : terminal.keys) {
+    if (key.available_at > terminal.elapsed || key.code < 0 || following.size() >= kLongestLook) {
+      break;
+    }
+    following += static_cast<char>(key.code);
+  }
+  for (int32_t k = PastEscapeSequence(following, 0); k > 0; --k) terminal.keys.pop_front();
+}
+
 }  // namespace
 
 void ResetScriptedTerminal() {
@@ -201,9 +216,13 @@ int32_t ReadLine(char* buffer, int32_t capacity) {
     if (key.code < 0) StopInternalError(kStopKeyboardFailed);
     if (key.code == kCtrlCKey) StopCtrlC();
     if (key.code == '\n' || key.code == '\r') break;
-    // Editing as on the real terminal: Backspace takes back a character,
-    // other control keys are not part of the line. Escape stays, so that the
-    // sequences it begins reach the name's own cleaning whole.
+    // Editing as on the real terminal: an escape sequence typed at once is
+    // dropped whole, Backspace takes back a character, other control keys are
+    // not part of the line.
+    if (key.code == kEscapeKey) {
+      SkipScriptedEscapeSequence();
+      continue;
+    }
     if (key.code == 8 || key.code == 127) {
       while (!line.empty() && (static_cast<unsigned char>(line.back()) & 0xC0) == 0x80) {
         line.pop_back();
@@ -211,7 +230,7 @@ int32_t ReadLine(char* buffer, int32_t capacity) {
       if (!line.empty()) line.pop_back();
       continue;
     }
-    if (key.code >= ' ' || key.code == kEscapeKey) line += static_cast<char>(key.code);
+    if (key.code >= ' ') line += static_cast<char>(key.code);
   }
   terminal.console_lines.push_back(line);
   WriteGridLine(terminal.grid, line);

@@ -4,6 +4,13 @@ namespace lockup {
 
 namespace {
 constexpr char32_t kReplacement = 0xFFFD;
+constexpr char kEscapeByte = 0x1B;
+constexpr char kBellByte = 0x07;
+
+bool InRange(char byte, int32_t low, int32_t high) {
+  const auto code = static_cast<unsigned char>(byte);
+  return code >= low && code <= high;
+}
 
 bool IsContinuation(unsigned char byte) {
   return (byte & 0xC0) == 0x80;
@@ -89,6 +96,33 @@ int32_t BytesOfWholeCharacters(std::string_view text, int32_t byte_limit) {
     --kept;
   }
   return kept;
+}
+
+int32_t PastEscapeSequence(std::string_view text, int32_t at) {
+  const auto size = static_cast<int32_t>(text.size());
+  if (at >= size) return at;
+  const char introducer = text[static_cast<size_t>(at)];
+  if (introducer == '[') {
+    ++at;
+    while (at < size && InRange(text[static_cast<size_t>(at)], 0x20, 0x3F)) ++at;
+    if (at < size && InRange(text[static_cast<size_t>(at)], 0x40, 0x7E)) ++at;
+    return at;
+  }
+  if (std::string_view("]PX^_").find(introducer) != std::string_view::npos) {
+    ++at;
+    while (at < size && text[static_cast<size_t>(at)] != kEscapeByte) {
+      if (text[static_cast<size_t>(at++)] == kBellByte) break;
+    }
+    return at;
+  }
+  if (introducer == 'N' || introducer == 'O') {
+    ++at;
+    if (at < size && InRange(text[static_cast<size_t>(at)], 0x20, 0x7E)) ++at;
+    return at;
+  }
+  while (at < size && InRange(text[static_cast<size_t>(at)], 0x20, 0x2F)) ++at;
+  if (at < size && InRange(text[static_cast<size_t>(at)], 0x30, 0x7E)) ++at;
+  return at;
 }
 
 }  // namespace lockup

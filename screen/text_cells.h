@@ -25,4 +25,11 @@ int32_t BytesForCells(std::string_view text, int32_t cells);
 // not end inside a UTF-8 character: what a typed line keeps when it is cut.
 int32_t BytesOfWholeCharacters(std::string_view text, int32_t byte_limit);
 
+// `at` is just past an Escape; returns the position past the sequence it
+// introduces: a control sequence "[...", a string "]..." (also P, X, ^, _)
+// ended by BEL or the next Escape, SS2 or SS3 ("N", "O") with the one byte
+// they shift, or a two- or three-byte sequence. A lone Escape at the end
+// introduces nothing (`at` itself).
+int32_t PastEscapeSequence(std::string_view text, int32_t at);
+
 }  // namespace lockup

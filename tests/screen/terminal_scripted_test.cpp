@@ -34,8 +34,9 @@ TEST_F(ScriptedLines, AreEditedAsOnTheRealTerminal) {
        10, "Ida"},
       {"J\xc3\xb6\b"
        "o\n",
-       10, "Jo"},                // Backspace takes the whole character
-      {"A\tB\x1b\n", 10, "AB"},  // control keys are not part of the line
+       10, "Jo"},                           // Backspace takes the whole character
+      {"A\tB\x1b\n", 10, "AB"},             // control keys are not part of the line
+      {"\x1b[31mRED\x1b[0m\n", 10, "RED"},  // nor is an escape sequence, whole
       {"Maximilian Otto\n", 10, "Maximilian"},
       {"J\xc3\xb6rg\n", 2, "J"},  // never half a character
   };
