@@ -31,6 +31,13 @@ void ShowBoard(GameState& game, BoardWait wait, float seconds = 0.0f);
 // Shows the board and waits without limit for a key; returns it (also in
 // game.key). Only a key struck ends the wait.
 char WaitForKeyOnBoard(GameState& game);
+// Shows the body followed by its ending and waits for a key. When a long
+// name makes the whole pass the message line, the body is shown over two
+// (or more) messages split after a word, after a punctuation mark where one
+// fits: each but the last ends in "  (Strike any key...)" and waits for its
+// key, the last ends with `ending`. A text that fits is shown as it stands.
+void ShowWithKeyWait(GameState& game, std::initializer_list<std::string_view> body,
+                     std::string_view ending);
 // SetMessage and ShowBoard in one.
 void ShowMessage(GameState& game, std::initializer_list<std::string_view> pieces, BoardWait wait,
                  float seconds = 0.0f);

@@ -66,8 +66,8 @@ TurnOutcome RefuseDeletion(GameState& game) {
 
 TurnOutcome DeclareDraw(GameState& game) {
   RecordInMoversColumn(game);
-  ShowAndWait(game, {MoverName(game), ", you've cut both players off, thus drawing the game.", " ",
-                     "  (Strike any...)"});
+  ShowWithKeyWait(game, {MoverName(game), ", you've cut both players off, thus drawing the game."},
+                  "   (Strike any...)");
   return TurnOutcome::kDrawn;
 }
 
@@ -133,8 +133,9 @@ void TellCutOffPlayers(GameState& game) {
   for (int32_t p = 1; p <= game.player_count; ++p) {
     PlayerRecord& record = game.players[p];
     if (!record.cut_off) continue;
-    ShowAndWait(game, {PlayerName(game, p), ", I'm sorry, but you're out.  Better luck next time.",
-                       "  (Strike any key...)"});
+    ShowWithKeyWait(game,
+                    {PlayerName(game, p), ", I'm sorry, but you're out.  Better luck next time."},
+                    "  (Strike any key...)");
     record.cut_off = false;
   }
 }

@@ -105,10 +105,10 @@ void ListCurrentSolutions(GameState& game) {
       if (IsNoSolution(record.ladder)) continue;
     }
     if (WinningLadderOptimal(game, p)) {
-      SetMessage(game,
-                 {"For ", PlayerName(game, p), ":  ",
-                  "Winning solution optimal given current deletions.", "  (Strike any key...)"});
-      WaitForKeyOnBoard(game);
+      ShowWithKeyWait(
+          game,
+          {"For ", PlayerName(game, p), ":  ", "Winning solution optimal given current deletions."},
+          "  (Strike any key...)");
     } else {
       ShowNamedLadderLine(game, p, record.ladder, record.ladder_length);
     }

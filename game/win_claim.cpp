@@ -27,9 +27,8 @@ TurnOutcome CheckWinClaim(GameState& game) {
   }
 
   for (int32_t k = 0; k < 5; ++k) Bell();
-  SetMessage(game,
-             {name, ", you win!  An optimal solution from the save list is:  (Strike any key...)"});
-  WaitForKeyOnBoard(game);
+  ShowWithKeyWait(game, {name, ", you win!  An optimal solution from the save list is:"},
+                  "  (Strike any key...)");
   ShowLadderLine(game, game.claim_ladder, game.claim_ladder_length);
   return TurnOutcome::kWonByClaim;
 }
