@@ -59,10 +59,11 @@ inline std::vector<std::pair<WordField, WordField>> RandomPairs(const ShippedLis
 inline void SearchPair(ShippedList& list, const WordField& start, const WordField& target,
                        int32_t& result_length, LadderText& result) {
   const WordField pair[2] = {start, target};
-  LadderSearch(pair, list.word_length, ViewOf(list.words), list.count,
-               list.tables.frontier_table.get(), list.tables.next_table.get(),
-               list.tables.frontier_capacity, list.tables.max_ladder_words, list.workspace,
-               result_length, result);
+  const LadderAnswer answer =
+      LadderSearch(pair, list.word_length, ViewOf(list.words), list.count,
+                   list.tables.frontier_table.get(), list.tables.next_table.get(),
+                   list.tables.frontier_capacity, list.tables.max_ladder_words, list.workspace);
+  WriteLadderText(answer, list.word_length, result_length, result);
 }
 
 }  // namespace lockup::bench

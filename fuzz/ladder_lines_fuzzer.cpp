@@ -154,14 +154,16 @@ void CheckAnswer(ListGraph& list, std::string_view line) {
   LadderText result{};
   int32_t result_length = -1;
   const SearchTables& tables = list.tables;
+  LadderAnswer found;
   try {
-    LadderSearch(pair, list.word_length, view, list.count, tables.frontier_table.get(),
-                 tables.next_table.get(), tables.frontier_capacity, tables.max_ladder_words,
-                 list.workspace, result_length, result);
+    found = LadderSearch(pair, list.word_length, view, list.count, tables.frontier_table.get(),
+                         tables.next_table.get(), tables.frontier_capacity, tables.max_ladder_words,
+                         list.workspace);
   } catch (const ScriptedStop& stop) {
     Fault("the search stopped: " + stop.last_words);
   }
-  const std::string answer = LadderLine(result, result_length, list.word_length);
+  WriteLadderText(found, list.word_length, result_length, result);
+  const std::string answer = LadderLine(found, list.word_length);
 
   const std::string pair_text = std::string(start) + " " + std::string(target);
   const int32_t moves =

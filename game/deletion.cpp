@@ -31,8 +31,7 @@ TurnOutcome ApplyDeletion(GameState& game) {
     if (p == 1) ShowSearchWaitMessage(game);
     // Taking a word away cannot shorten a ladder: an untouched one stays optimal.
     if (record.in_game && record.on_ladder_hit) {
-      SearchPlayerLadder(game, p);
-      if (IsNoSolution(record.ladder)) {
+      if (SearchPlayerLadder(game, p).kind != LadderKind::kFound) {
         record.in_game = false;
         record.cut_off = true;
       }

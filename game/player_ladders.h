@@ -6,10 +6,11 @@
 #include <string_view>
 
 #include "game/game_state.h"
+#include "solver/ladder_answer.h"
 
 namespace lockup {
 
-// A search result beginning "No solution": there is no ladder.
+// A kept ladder text beginning "No solution": the last search found none.
 bool IsNoSolution(const LadderText& ladder);
 
 // Word k (from 1) of a ladder.
@@ -21,13 +22,13 @@ bool LadderHoldsWord(const LadderText& ladder, int32_t length, int32_t word_leng
                      const char* word);
 
 // Searches the shortest ladder from the start word to the player's target
-// over the word pool; the result replaces his ladder (its length only when
-// one is found).
-void SearchPlayerLadder(GameState& game, int32_t player);
+// over the word pool; the answer's text replaces his ladder (its length only
+// when one is found: solver/ladder_answer.h), and the answer is returned.
+LadderAnswer SearchPlayerLadder(GameState& game, int32_t player);
 // The same search over any sorted list (the saved words for a win claim), the
-// result going where the caller says.
-void SearchFromStartWord(GameState& game, int32_t player, WordListView list, int32_t count,
-                         int32_t& result_length, LadderText& result_text);
+// text going where the caller says.
+LadderAnswer SearchFromStartWord(GameState& game, int32_t player, WordListView list, int32_t count,
+                                 int32_t& result_length, LadderText& result_text);
 
 // A search is about to block: the message that says so, shown without a wait.
 void ShowSearchWaitMessage(GameState& game);

@@ -34,8 +34,6 @@ constexpr std::string_view kUnusableList2 =
 // second of searching.
 constexpr int32_t kMaxRedraws = 1000;
 
-constexpr std::string_view kNoSolution = "No solution";
-
 // What the check of one puzzle asks for next.
 enum class Verdict { kAccepted, kNewStart, kNewTarget };
 
@@ -75,21 +73,20 @@ void DrawFirstWords(GameState& game) {
   }
 }
 
-bool TextAt(const LadderText& ladder, int32_t character, std::string_view text) {
-  return std::string_view(ladder.text + character - 1, text.size()) == text;
-}
-
-// Characters are counted from 1, as in the solver's texts.
-Verdict Judge(const PlayerRecord& player) {
-  const LadderText& ladder = player.ladder;
-  if (TextAt(ladder, 1, kNoSolution)) {
-    if (TextAt(ladder, 14, "no breakout") && ladder.text[34 - 1] == '1') return Verdict::kNewStart;
-    if (TextAt(ladder, 14, "no avail") && ladder.text[49 - 1] == '1') return Verdict::kNewStart;
-    // Side 2, and no ladder within the limit: another target may do.
-    return Verdict::kNewTarget;
+Verdict Judge(const LadderAnswer& answer) {
+  switch (answer.kind) {
+    case LadderKind::kNoBreakout:
+    case LadderKind::kNothingNew:
+      // Stuck on the start word's side: no target can be reached from it.
+      if (answer.side == 1) return Verdict::kNewStart;
+      return Verdict::kNewTarget;
+    case LadderKind::kTooLong:
+      return Verdict::kNewTarget;  // another target may do
+    case LadderKind::kFound:
+      break;
   }
   // A target equal to the start word or one or two steps from it.
-  if (player.ladder_length < 4) return Verdict::kNewTarget;
+  if (answer.word_count < 4) return Verdict::kNewTarget;
   return Verdict::kAccepted;
 }
 
@@ -112,8 +109,7 @@ void PickPuzzles(GameState& game) {
     PlayerRecord& player = game.players[p];
     Verdict verdict = Verdict::kNewTarget;
     for (;;) {
-      SearchPlayerLadder(game, p);
-      verdict = Judge(player);
+      verdict = Judge(SearchPlayerLadder(game, p));
       if (verdict != Verdict::kNewTarget) break;
       Redraw(dealer, player.target_word);
     }

@@ -101,8 +101,7 @@ void ListCurrentSolutions(GameState& game) {
     // Players still in were searched again after every deletion that touched them.
     if (record.self_out && OutOfDate(game, record)) {
       if (p == 1) ShowSearchWaitMessage(game);
-      SearchPlayerLadder(game, p);
-      if (IsNoSolution(record.ladder)) continue;
+      if (SearchPlayerLadder(game, p).kind != LadderKind::kFound) continue;
     }
     if (WinningLadderOptimal(game, p)) {
       ShowWithKeyWait(

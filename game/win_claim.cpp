@@ -11,11 +11,12 @@ namespace lockup {
 TurnOutcome CheckWinClaim(GameState& game) {
   const int32_t claimant = game.current_player;
   PlayerRecord& record = game.players[claimant];
-  SearchFromStartWord(game, claimant, ViewOf(game.saved_words), game.saved_count,
-                      game.claim_ladder_length, game.claim_ladder);
+  const LadderAnswer answer =
+      SearchFromStartWord(game, claimant, ViewOf(game.saved_words), game.saved_count,
+                          game.claim_ladder_length, game.claim_ladder);
 
   const std::string_view name = PlayerName(game, claimant);
-  if (IsNoSolution(game.claim_ladder)) {
+  if (answer.kind != LadderKind::kFound) {
     SetMessage(game,
                {name, ", sorry; no solution yet; you are out.", "  (Strike any key...)", "  "});
     WaitForKeyOnBoard(game);

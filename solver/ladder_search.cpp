@@ -14,20 +14,11 @@ namespace lockup {
 
 namespace {
 
-constexpr int32_t kBlankedCharacters = 50;
-
-void WriteText(LadderText& result_text, const char* text) {
-  std::memcpy(result_text.text, text, std::strlen(text));
-}
-
-void WriteNoBreakout(LadderText& result_text, int32_t side) {
-  WriteText(result_text, "No solution--no breakout on");
-  result_text.text[33] = static_cast<char>('0' + side);
-}
-
-void WriteNoAvailableNew(LadderText& result_text, int32_t side) {
-  WriteText(result_text, "No solution--no available new");
-  result_text.text[48] = static_cast<char>('0' + side);
+LadderAnswer NoLadder(LadderKind kind, int32_t side) {
+  LadderAnswer answer;
+  answer.kind = kind;
+  answer.side = side;
+  return answer;
 }
 
 WordField HeadWord(const char* path, int32_t word_length) {
@@ -55,13 +46,12 @@ void NextSerial(SearchWork& work) {
 
 }  // namespace
 
-void LadderSearch(const WordField search_pair[2], int32_t word_length, WordListView dictionary,
-                  int32_t dictionary_count, char* frontier_table, char* next_table,
-                  int32_t frontier_capacity, int32_t max_ladder_words, SearchWorkspace& workspace,
-                  int32_t& result_length, LadderText& result_text) {
+LadderAnswer LadderSearch(const WordField search_pair[2], int32_t word_length,
+                          WordListView dictionary, int32_t dictionary_count, char* frontier_table,
+                          char* next_table, int32_t frontier_capacity, int32_t max_ladder_words,
+                          SearchWorkspace& workspace) {
   // The variant and arrangement lists hold words of up to six letters.
   if (word_length < 2 || word_length > kLongestSolverWord) StopInternalError(kStopCandidatesFull);
-  std::memset(result_text.text, ' ', kBlankedCharacters);
   const int32_t half_limit = std::min(max_ladder_words / 2, LongestHalf(word_length));
   const PathTables tables{frontier_table, next_table, frontier_capacity, half_limit * word_length,
                           word_length};
@@ -87,8 +77,7 @@ void LadderSearch(const WordField search_pair[2], int32_t word_length, WordListV
 
   for (;;) {
     if (work.sides[1].level >= half_limit && work.sides[2].level >= half_limit) {
-      WriteText(result_text, "No solution--     length exceeds max.");
-      return;
+      return NoLadder(LadderKind::kTooLong, 0);
     }
     int32_t s = work.sides[1].frontier_size <= work.sides[2].frontier_size ? 1 : 2;
     if (work.sides[s].level == half_limit) s = 3 - s;
@@ -107,18 +96,17 @@ void LadderSearch(const WordField search_pair[2], int32_t word_length, WordListV
       } else {
         CollectNeighbours(work, head, word_length, dictionary, dictionary_count);
       }
-      if (work.no_breakout) {
-        WriteNoBreakout(result_text, s);
-        return;
-      }
+      if (work.no_breakout) return NoLadder(LadderKind::kNoBreakout, s);
       const int32_t left = DropVisited(work, work.candidate_count, s);
       if (left == 0) continue;
       for (int32_t k = 0; k < left; ++k) {
         if (CandidateVisited(work, k, o)) {
           const MeetingPlace place = LocateMeeting(work, work.candidates[k], o, tables);
-          BuildLadder(work, s, row, work.candidates[k], o, place, tables, result_length,
-                      result_text);
-          return;
+          LadderAnswer answer;
+          answer.kind = LadderKind::kFound;
+          BuildLadder(work, s, row, work.candidates[k], o, place, tables, answer.word_count,
+                      answer.ladder);
+          return answer;
         }
       }
       if (side.visited_count + left > work.visited_capacity) StopInternalError(kStopVisitedFull);
@@ -132,10 +120,7 @@ void LadderSearch(const WordField search_pair[2], int32_t word_length, WordListV
         std::memcpy(built + length, path, expanded_length);
       }
     }
-    if (work.new_count == 0) {
-      WriteNoAvailableNew(result_text, s);
-      return;
-    }
+    if (work.new_count == 0) return NoLadder(LadderKind::kNothingNew, s);
     work.peak_new_count = std::max(work.peak_new_count, work.new_count);
     for (int32_t row = 1; row <= work.new_count; ++row) {
       std::memcpy(tables.Row(frontier_table, s, row), tables.Row(next_table, s, row),

@@ -6,21 +6,17 @@
 
 #include <cstdint>
 
+#include "solver/ladder_answer.h"
 #include "solver/search_tables.h"
 #include "words/word_types.h"
 
 namespace lockup {
 
-// result_text: the ladder's words run together from character 1, start word
-// first, and result_length its number of words; or one of the texts beginning
-// "No solution--" (result_length unchanged):
-//   "No solution--     length exceeds max."      (no ladder within the limit)
-//   "No solution--no breakout on" ... side digit at character 34
-//   "No solution--no available new" ... side digit at character 49
-// Characters 1 to 50 are blanked first; characters 51 to 288 are touched only
-// by a ladder that reaches them. The tables and limits are those of
-// CreateSearchTables for the word length; max_ladder_words is cut to what the
-// ladder text can hold.
+// The answer: a ladder (its words, start word first) or the kind of failure
+// and the side it came from (solver/ladder_answer.h). The tables and limits
+// are those of CreateSearchTables for the word length; max_ladder_words is
+// cut to what a ladder text can hold. The workspace is the caller's: one
+// search at a time in each.
 //
 // Internal limits stop the program ("Error number KDXnn; STOP"): 01 a side's
 // visited list full, 03 one expansion filling its last row, 05 more open
@@ -29,10 +25,10 @@ namespace lockup {
 // cannot take). With the game's tables none of 01, 03, 05 can happen for a
 // list of up to 5800 words (solver/search_bounds.h), nor 02 or 06 while both
 // end words are in the sorted dictionary.
-void LadderSearch(const WordField search_pair[2], int32_t word_length, WordListView dictionary,
-                  int32_t dictionary_count, char* frontier_table, char* next_table,
-                  int32_t frontier_capacity, int32_t max_ladder_words, SearchWorkspace& workspace,
-                  int32_t& result_length, LadderText& result_text);
+LadderAnswer LadderSearch(const WordField search_pair[2], int32_t word_length,
+                          WordListView dictionary, int32_t dictionary_count, char* frontier_table,
+                          char* next_table, int32_t frontier_capacity, int32_t max_ladder_words,
+                          SearchWorkspace& workspace);
 
 // How full the working lists got in the workspace's last search: the most
 // visited entries of each side and the most paths one expansion built.

@@ -133,13 +133,11 @@ std::string Answer(LadderSession& session, std::string_view line, bool& bad) {
   WordField pair[2] = {BlankWord(), BlankWord()};
   start.copy(pair[0].letters, start.size());
   target.copy(pair[1].letters, target.size());
-  LadderText result{};
-  int32_t result_length = 0;
   const SearchTables& t = session.tables;
-  LadderSearch(pair, session.word_length, list, session.word_count, t.frontier_table.get(),
-               t.next_table.get(), t.frontier_capacity, t.max_ladder_words, session.workspace,
-               result_length, result);
-  return LadderLine(result, result_length, session.word_length);
+  const LadderAnswer answer =
+      LadderSearch(pair, session.word_length, list, session.word_count, t.frontier_table.get(),
+                   t.next_table.get(), t.frontier_capacity, t.max_ladder_words, session.workspace);
+  return LadderLine(answer, session.word_length);
 }
 
 int AnswerOnePair(LadderSession& session, std::string_view start, std::string_view target) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "solver/ladder_answer.h"
 #include "words/word_types.h"
 
 namespace lockup {
@@ -20,8 +21,8 @@ bool SplitPair(std::string_view line, std::string_view& start, std::string_view&
 std::string WordProblem(std::string_view word, int32_t word_length, WordListView dictionary,
                         int32_t dictionary_count, std::string_view list_name);
 
-// A ladder as its words separated by single blanks, or a "No solution--" text
-// without its trailing blanks.
-std::string LadderLine(const LadderText& result_text, int32_t result_length, int32_t word_length);
+// A search's answer as its ladder's words separated by single blanks, or its
+// "No solution--" text without trailing blanks.
+std::string LadderLine(const LadderAnswer& answer, int32_t word_length);
 
 }  // namespace lockup

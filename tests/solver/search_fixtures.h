@@ -100,11 +100,13 @@ inline SearchOutcome SearchOnce(bool literal, const TinyDictionary& dictionary,
   std::memset(outcome.text.text, '#', sizeof outcome.text.text);
   SearchWorkspace& workspace = FixtureWorkspace();
   workspace.literal_search = literal;
-  LadderSearch(pair, dictionary.word_length, dictionary.View(), dictionary.Count(),
-               tables.frontier_table.get(), tables.next_table.get(), tables.frontier_capacity,
-               limit, workspace, outcome.length, outcome.text);
+  const LadderAnswer answer =
+      LadderSearch(pair, dictionary.word_length, dictionary.View(), dictionary.Count(),
+                   tables.frontier_table.get(), tables.next_table.get(), tables.frontier_capacity,
+                   limit, workspace);
   workspace.literal_search = false;
-  outcome.line = LadderLine(outcome.text, outcome.length, dictionary.word_length);
+  WriteLadderText(answer, dictionary.word_length, outcome.length, outcome.text);
+  outcome.line = LadderLine(answer, dictionary.word_length);
   return outcome;
 }
 

@@ -25,9 +25,11 @@ Answer SearchIn(SearchWorkspace& workspace, SearchTables& tables, const TinyDict
   Answer answer{-7, ""};
   LadderText text;
   std::memset(text.text, '#', sizeof text.text);
-  LadderSearch(pair, dictionary.word_length, dictionary.View(), dictionary.Count(),
-               tables.frontier_table.get(), tables.next_table.get(), tables.frontier_capacity,
-               tables.max_ladder_words, workspace, answer.length, text);
+  const LadderAnswer found =
+      LadderSearch(pair, dictionary.word_length, dictionary.View(), dictionary.Count(),
+                   tables.frontier_table.get(), tables.next_table.get(), tables.frontier_capacity,
+                   tables.max_ladder_words, workspace);
+  WriteLadderText(found, dictionary.word_length, answer.length, text);
   answer.text.assign(text.text, sizeof text.text);
   return answer;
 }

@@ -188,15 +188,21 @@ TEST(LadderAnswers, SplitPairTakesExactlyTwoWords) {
   EXPECT_FALSE(SplitPair("", start, target));
 }
 
-TEST(LadderAnswers, ANoSolutionLineLosesOnlyItsTrailingBlanks) {
-  LadderText text;
-  std::memset(text.text, 'x', sizeof text.text);  // beyond character 50: not read
-  std::memset(text.text, ' ', 50);
-  std::memcpy(text.text, "No solution--no available new", 29);
-  text.text[48] = '2';
-  EXPECT_EQ(LadderLine(text, 9, 3), "No solution--no available new                   2");
-  std::memcpy(text.text, "catcotdot", 9);
-  EXPECT_EQ(LadderLine(text, 3, 3), "cat cot dot");
+TEST(LadderAnswers, EachKindOfAnswerHasItsLine) {
+  LadderAnswer answer;
+  answer.kind = LadderKind::kNothingNew;
+  answer.side = 2;
+  EXPECT_EQ(LadderLine(answer, 3), "No solution--no available new                   2");
+  answer.kind = LadderKind::kNoBreakout;
+  answer.side = 1;
+  EXPECT_EQ(LadderLine(answer, 3), "No solution--no breakout on      1");
+  answer.kind = LadderKind::kTooLong;
+  EXPECT_EQ(LadderLine(answer, 3), "No solution--     length exceeds max.");
+  answer.kind = LadderKind::kFound;
+  answer.word_count = 3;
+  std::memset(answer.ladder.text, 'x', sizeof answer.ladder.text);  // past the ladder: not read
+  std::memcpy(answer.ladder.text, "catcotdot", 9);
+  EXPECT_EQ(LadderLine(answer, 3), "cat cot dot");
 }
 
 }  // namespace
