@@ -23,6 +23,9 @@ const char* KindOf(mode_t mode) {
   return "";
 }
 
+// Ours: the kind of file is checked, and a line's length bounded, so that a
+// name leading to something that never ends is refused.
+//
 // Why a file cannot be read as a list before a byte of it is read, or kNone.
 // A directory opens on this system but is an open error to the game.
 WordListReading FileKindProblem(const struct stat& status) {

@@ -165,6 +165,9 @@ def test_a_stop_ends_a_slow_read_at_once(arguments):
         ("SIGTERM", lambda game: game.send_signal(signal.SIGTERM),
          "Stop - Program terminated by SIGTERM.", 143),
     ]
+    # LeakSanitizer cannot work in a traced process (the sanitizer build).
+    if "ASAN_OPTIONS" in os.environ:
+        os.environ["ASAN_OPTIONS"] += ":detect_leaks=0"
     for what, stop, words, expected_status in stops:
         with Game(arguments) as game:
             slow_list(os.path.join(game.directory, "words.4le"))
