@@ -72,38 +72,51 @@ char32_t GlyphOfCell(char32_t character, bool utf8) {
   return wcwidth(static_cast<wchar_t>(character)) == 1 ? character : kUnshowable;
 }
 
-std::string ShownScreenText(const ScreenGrid& grid, bool utf8) {
-  std::string text;
-  size_t kept = 0;  // text up to the last row that stays
-  bool last_row_empty = true;
-  char bytes[4];
-  for (int32_t row = 1; row <= kScreenRows; ++row) {
-    std::string line;
-    size_t line_end = 0;
-    for (const auto& cell : grid.cells[row - 1]) {
-      const char32_t glyph = GlyphOfCell(cell.character, utf8);
-      line.append(bytes, static_cast<size_t>(EncodeCharacter(glyph, bytes)));
-      if (glyph != U' ') line_end = line.size();
-    }
-    line.erase(line_end);
-    if (line.empty()) {
-      // One blank row stands for a run of them, so the text fits above the
-      // prompt that follows it.
-      if (text.empty() || last_row_empty) continue;
-      last_row_empty = true;
-      text += '\n';
-      // Rows above the cursor were written: a blank console line written last
-      // (after the not-found text) stays.
-      if (row < grid.cursor_row) kept = text.size();
-      continue;
-    }
-    text += line;
-    text += '\n';
-    kept = text.size();
-    last_row_empty = false;
+namespace {
+
+bool SameLook(const CellLook& a, const CellLook& b) {
+  return a.foreground == b.foreground && a.background == b.background && a.bold == b.bold &&
+         a.reverse == b.reverse;
+}
+
+// Cells of the row up to its last that shows anything.
+int32_t ShownCells(const ScreenGrid& grid, int32_t row, bool utf8) {
+  int32_t end = 0;
+  for (int32_t column = 1; column <= kScreenColumns; ++column) {
+    const ScreenCell& cell = grid.cells[row - 1][column - 1];
+    if (GlyphOfCell(cell.character, utf8) != U' ' || cell.background != kBlack) end = column;
   }
-  text.erase(kept);
-  return text;
+  return end;
+}
+
+}  // namespace
+
+std::vector<ShownRow> ShownScreenRows(const ScreenGrid& grid, ColourTier tier, bool utf8) {
+  int32_t first = 0;
+  int32_t last = 0;
+  for (int32_t row = 1; row <= kScreenRows; ++row) {
+    if (ShownCells(grid, row, utf8) == 0) continue;
+    if (first == 0) first = row;
+    last = row;
+  }
+  if (first == 0) return {};
+  // A blank console line written last (after the not-found text) stays.
+  if (grid.cursor_row - 1 > last) last = grid.cursor_row - 1;
+  std::vector<ShownRow> rows;
+  char bytes[4];
+  for (int32_t row = first; row <= last; ++row) {
+    ShownRow shown;
+    const int32_t end = ShownCells(grid, row, utf8);
+    for (int32_t column = 1; column <= end; ++column) {
+      const ScreenCell& cell = grid.cells[row - 1][column - 1];
+      const CellLook look = LookOfCell(cell.text_colour, cell.background, tier);
+      if (shown.empty() || !SameLook(shown.back().look, look)) shown.push_back({look, {}});
+      const char32_t glyph = GlyphOfCell(cell.character, utf8);
+      shown.back().text.append(bytes, static_cast<size_t>(EncodeCharacter(glyph, bytes)));
+    }
+    rows.push_back(shown);
+  }
+  return rows;
 }
 
 }  // namespace lockup

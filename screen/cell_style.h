@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "screen/screen_grid.h"
 
@@ -54,10 +55,17 @@ int16_t PairForColours(ColourPairTable& table, int16_t foreground, int16_t backg
 // ASCII without UTF-8) as "?", so the screen's columns always line up.
 char32_t GlyphOfCell(char32_t character, bool utf8);
 
-// The screen's text as it was shown, for printing after full-screen mode is
-// left: rows without trailing blanks, every row ending in a line feed; empty
-// rows at the top are dropped, and so are those at the bottom unless a console
-// line left the cursor below them; a run of them inside becomes one.
-std::string ShownScreenText(const ScreenGrid& grid, bool utf8);
+// A stretch of one row whose cells look alike.
+struct ShownRun {
+  CellLook look;
+  std::string text;  // UTF-8, one glyph a cell
+};
+using ShownRow = std::vector<ShownRun>;
+
+// The screen as it was shown, for printing in its own colours after
+// full-screen mode is left: the rows from the first that shows anything to the
+// last (or to a blank console line the cursor was left below), each cut after
+// its last cell that shows a character or a background other than black.
+std::vector<ShownRow> ShownScreenRows(const ScreenGrid& grid, ColourTier tier, bool utf8);
 
 }  // namespace lockup

@@ -20,6 +20,7 @@
 #include <langinfo.h>
 #include <poll.h>
 #include <sys/ioctl.h>
+#include <term.h>  // tputs; its capability macros (columns, lines, ...) are no names here
 #include <unistd.h>
 
 #include <cerrno>
@@ -300,10 +301,10 @@ void ShowGrid() {
   if (window_resized != 0) TakeNewWindowSize();
   if (!terminal.grid_changed) return;
   terminal.grid_changed = false;
-  const int rows = LINES < kScreenRows ? LINES : kScreenRows;
-  const int columns = COLS < kScreenColumns ? COLS : kScreenColumns;
-  for (int row = 0; row < rows; ++row) {
-    for (int column = 0; column < columns; ++column) {
+  const int shown_rows = LINES < kScreenRows ? LINES : kScreenRows;
+  const int shown_columns = COLS < kScreenColumns ? COLS : kScreenColumns;
+  for (int row = 0; row < shown_rows; ++row) {
+    for (int column = 0; column < shown_columns; ++column) {
       DrawCell(row, column, terminal.grid.cells[row][column]);
     }
   }
@@ -570,6 +571,37 @@ int32_t ReadPlainLine(char* buffer, int32_t capacity) {
   return KeepLine(line, buffer, capacity);
 }
 
+extern "C" int PutTerminalByte(int byte) {
+  return std::fputc(byte, stdout);
+}
+
+// Sends one of the terminal's own capabilities, with its parameter if it
+// takes one; nothing when the terminal lacks it.
+void PutCapability(const char* name, int parameter = -1) {
+  char* value = tigetstr(name);
+  if (value == nullptr || value == reinterpret_cast<char*>(-1)) return;
+  if (parameter >= 0) value = tiparm(value, parameter);
+  if (value != nullptr) tputs(value, 1, PutTerminalByte);
+}
+
+// The last screen on the normal screen, in its colours as drawn, through the
+// terminal's own capabilities; each row ends in the terminal's own colours.
+void PrintLastScreen() {
+  const auto& terminal = Terminal();
+  for (const ShownRow& row : ShownScreenRows(terminal.grid, terminal.tier, terminal.utf8)) {
+    for (const ShownRun& run : row) {
+      PutCapability("sgr0");
+      if (run.look.bold) PutCapability("bold");
+      if (run.look.reverse) PutCapability("rev");
+      if (run.look.foreground >= 0) PutCapability("setaf", run.look.foreground);
+      if (run.look.background >= 0) PutCapability("setab", run.look.background);
+      std::fwrite(run.text.data(), 1, run.text.size(), stdout);
+    }
+    PutCapability("sgr0");
+    std::fputc('\n', stdout);
+  }
+}
+
 }  // namespace
 
 bool SetTextMode(TextMode mode) {
@@ -739,12 +771,9 @@ void SleepIgnoringKeys(int32_t milliseconds) {
 
 void StopProgram(std::string_view last_words, int status) {
   auto& terminal = Terminal();
-  std::string shown;
-  if (terminal.stage == Stage::kActive && !terminal.screen_stays_after_end) {
-    shown = ShownScreenText(terminal.grid, terminal.utf8);
-  }
+  const bool screen_to_print = terminal.stage == Stage::kActive && !terminal.screen_stays_after_end;
   LeaveCurses();  // back to the normal screen, echo, line editing and cursor
-  std::fwrite(shown.data(), 1, shown.size(), stdout);
+  if (screen_to_print) PrintLastScreen();
   if (last_words.find_first_not_of(' ') != std::string_view::npos) {
     std::fwrite(last_words.data(), 1, last_words.size(), stdout);
     std::fputc('\n', stdout);

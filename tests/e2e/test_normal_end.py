@@ -20,8 +20,41 @@ def test_game_over_board_stays_readable(arguments):
               "the final board is not readable after the end", game)
         check(screen.last_line() == "Game over; thank you.",
               "\"Game over; thank you.\" is not the last line readable after the end", game)
-        game.check_terminal_restored()
+        game.check_terminal_restored(last_line_drawn=True)
+
+
+WHITE, LIGHT_BLUE, YELLOW, BLACK = 15, 9, 14, 0
+
+
+def colours_at(screen, row, column, length):
+    return {(screen.cell(row, column + k).text_colour, screen.cell(row, column + k).background_colour)
+            for k in range(length)}
+
+
+def test_the_final_board_stays_in_its_colours(arguments):
+    with Game(arguments) as game:
+        drive(game, players=("Ann", "Bob"))
+        check(game.wait_exit() == 0, "the game did not end normally", game)
+        screen = game.end_screen()
+        title = screen.find("LETTER LOCKUP")
+        message = screen.find("Game over; thank you.")
+        check(title is not None and message is not None, "the final board is not left", game)
+        check(message[0] - title[0] == 23, "the message line is not 23 rows below the title",
+              game)
+        check(colours_at(screen, title[0], title[1], 13) == {(YELLOW, BLACK)},
+              f"the title is in {colours_at(screen, title[0], title[1], 13)}", game)
+        check(colours_at(screen, message[0], 1, 21) == {(WHITE, BLACK)},
+              f"the message is in {colours_at(screen, message[0], 1, 21)}", game)
+        # The shared start word heads both columns, highlighted.
+        start_row = title[0] + 4
+        for column in (1, 41):
+            word = screen.row(start_row)[column - 1:column + 3]
+            check(len(word.strip()) == 4, f"no start word at column {column}", game)
+            check(colours_at(screen, start_row, column, 4) == {(WHITE, LIGHT_BLUE)},
+                  f"the start word {word!r} is in {colours_at(screen, start_row, column, 4)}",
+                  game)
+        game.check_terminal_restored(last_line_drawn=True)
 
 
 if __name__ == "__main__":
-    run([test_game_over_board_stays_readable])
+    run([test_game_over_board_stays_readable, test_the_final_board_stays_in_its_colours])

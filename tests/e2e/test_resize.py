@@ -47,7 +47,7 @@ def test_board_survives_and_game_goes_on(arguments):
         status = game.wait_exit()
         check(status == 0, f"exit status {status}, not 0", game)
         check("Game over; thank you." in game.end_screen(), "the game did not end normally", game)
-        game.check_terminal_restored()
+        game.check_terminal_restored(last_line_drawn=True)
 
 
 if __name__ == "__main__":

@@ -401,10 +401,11 @@ class Game:
         else:
             self._tmux("kill-pane", "-t", "e2e")
 
-    def check_terminal_restored(self):
+    def check_terminal_restored(self, last_line_drawn=False):
         """The pane after the game: terminal modes as they were before, with
         echo and line editing on, the normal screen, a visible cursor and the
-        last words in the terminal's own colours."""
+        last words in the terminal's own colours (unless `last_line_drawn`:
+        the last line is the final board's message, left in its colours)."""
         with open(os.path.join(self.directory, "stty-after")) as file:
             flags = file.read().split()
         for flag in ("echo", "icanon", "isig", "icrnl", "opost"):
@@ -418,7 +419,7 @@ class Game:
         check(self.pane_flag("cursor_flag") == "1", "the cursor is still hidden")
         screen = self.capture()
         last = screen.last_line()
-        if last:
+        if last and not last_line_drawn:
             row, column = screen.find(last)
             cell = screen.cell(row, column)
             check(cell.foreground is None and cell.background is None and not cell.bold

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <string>
+#include <vector>
 
 #include "screen/cell_style.h"
 #include "screen/screen_grid.h"
@@ -109,7 +111,17 @@ TEST_F(Glyphs, KeepEveryCharacterToOneCell) {
   }
 }
 
-TEST_F(Glyphs, ShownScreenTextIsWhatStaysReadable) {
+std::vector<std::string> RowTexts(const std::vector<ShownRow>& rows) {
+  std::vector<std::string> texts;
+  for (const ShownRow& row : rows) {
+    std::string text;
+    for (const ShownRun& run : row) text += run.text;
+    texts.push_back(text);
+  }
+  return texts;
+}
+
+TEST_F(Glyphs, TheShownScreenKeepsItsRowsInPlace) {
   ScreenGrid grid;
   MoveGridCursor(grid, 3, 5);
   WriteGridText(grid, "abcd");
@@ -119,19 +131,56 @@ TEST_F(Glyphs, ShownScreenTextIsWhatStaysReadable) {
   WriteGridText(grid, "bcde");
   MoveGridCursor(grid, 24, 1);
   WriteGridText(grid, "Game over; thank you.");
-  EXPECT_EQ(ShownScreenText(grid, true), "    abcd\u2190\n    bcde\n\nGame over; thank you.\n");
-  EXPECT_EQ(ShownScreenText(grid, false), "    abcd<\n    bcde\n\nGame over; thank you.\n");
-  EXPECT_EQ(ShownScreenText(ScreenGrid{}, true), "");
+  std::vector<std::string> expected(22, "");  // rows 3 to 24
+  expected[0] = "    abcd\u2190";
+  expected[1] = "    bcde";
+  expected[21] = "Game over; thank you.";
+  EXPECT_EQ(RowTexts(ShownScreenRows(grid, ColourTier::kSixteenColours, true)), expected);
+  expected[0] = "    abcd<";
+  EXPECT_EQ(RowTexts(ShownScreenRows(grid, ColourTier::kSixteenColours, false)), expected);
+  EXPECT_TRUE(ShownScreenRows(ScreenGrid{}, ColourTier::kSixteenColours, true).empty());
+}
+
+TEST_F(Glyphs, TheShownScreenKeepsItsColoursRunByRun) {
+  ScreenGrid grid;
+  MoveGridCursor(grid, 1, 3);
+  grid.text_colour = kYellow;
+  WriteGridText(grid, "TITLE");
+  MoveGridCursor(grid, 2, 1);
+  grid.text_colour = kWhite;
+  grid.background = kLightBlue;
+  WriteGridText(grid, "cold  ");  // a highlight with blanks at its end
+  grid.background = kBlack;
+  WriteGridText(grid, "warm");
+  const std::vector<ShownRow> rows = ShownScreenRows(grid, ColourTier::kSixteenColours, true);
+  ASSERT_EQ(rows.size(), 2u);
+  ASSERT_EQ(rows[0].size(), 2u);
+  EXPECT_EQ(rows[0][0].text, "  ");
+  EXPECT_EQ(rows[0][1].text, "TITLE");
+  EXPECT_EQ(rows[0][1].look.foreground, CursesColourOf(kYellow));
+  ASSERT_EQ(rows[1].size(), 2u);
+  EXPECT_EQ(rows[1][0].text, "cold  ");
+  EXPECT_EQ(rows[1][0].look.background, CursesColourOf(kLightBlue));
+  EXPECT_EQ(rows[1][1].text, "warm");
+  EXPECT_EQ(rows[1][1].look.background, CursesColourOf(kBlack));
+
+  // A highlighted blank at the end of a row still shows.
+  ScreenGrid blank_end;
+  blank_end.background = kLightBlue;
+  WriteGridText(blank_end, " ");
+  EXPECT_EQ(RowTexts(ShownScreenRows(blank_end, ColourTier::kSixteenColours, true)),
+            std::vector<std::string>{" "});
 }
 
 // The not-found text ends with a blank console line; it stays after the end.
-TEST_F(Glyphs, ShownScreenTextKeepsABlankConsoleLineWrittenLast) {
+TEST_F(Glyphs, TheShownScreenKeepsABlankConsoleLineWrittenLast) {
   ScreenGrid grid;
   MoveGridCursor(grid, kScreenRows, 1);
   for (const char* line : {"", "", "", "Word lists not found.", "", "then restart program.", ""}) {
     WriteGridLine(grid, line);
   }
-  EXPECT_EQ(ShownScreenText(grid, true), "Word lists not found.\n\nthen restart program.\n\n");
+  EXPECT_EQ(RowTexts(ShownScreenRows(grid, ColourTier::kSixteenColours, true)),
+            (std::vector<std::string>{"Word lists not found.", "", "then restart program.", ""}));
 }
 
 }  // namespace
