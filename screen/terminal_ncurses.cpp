@@ -452,10 +452,8 @@ TerminalInput ReadTerminalInput() {
     StopIfInputBroken();
     return {};
   }
-  if (byte == KEY_RESIZE) {
-    window_resized = 1;
-    return {InputKind::kIgnored, 0, 0};
-  }
+  // resizeterm queues one after every resize this terminal has seen to itself.
+  if (byte == KEY_RESIZE) return {InputKind::kIgnored, 0, 0};
   if (byte >= KEY_MIN) return {InputKind::kKey, 0, byte};
   if (byte == kEscape) {
     if (SkipEscapeSequence()) return {InputKind::kIgnored, 0, 0};
