@@ -18,9 +18,7 @@ TurnOutcome ApplyDeletion(GameState& game) {
   }
 
   // Appended only; the settlement sorts the list once the deletion stands.
-  WordField word = BlankWord();
-  for (int32_t k = 0; k < game.word_length; ++k) word.letters[k] = game.typed_word.letters[k];
-  game.deleted_words[game.deleted_count++] = word;
+  game.deleted_words[game.deleted_count++] = WordOf(game.typed_word.letters, game.word_length);
   RemoveWord(game.word_list, game.word_count, game.word_pool_index);
 
   for (int32_t p = 1; p <= game.player_count; ++p) {

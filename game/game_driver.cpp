@@ -1,13 +1,11 @@
 #include "game/game_driver.h"
 
 #include "game/board_messages.h"
-#include "game/display_probe.h"
 #include "game/list_setup.h"
 #include "game/puzzle_picking.h"
 #include "game/setup_dialog.h"
 #include "game/solution_reports.h"
 #include "game/turn_play.h"
-#include "game/turn_rotation.h"
 #include "screen/terminal.h"
 #include "screen/title_screens.h"
 #include "words/program_stops.h"

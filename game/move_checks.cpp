@@ -94,8 +94,7 @@ WordCheck CheckTypedWord(GameState& game) {
 void RecordSave(GameState& game) {
   PlayerRecord& mover = game.players[game.current_player];
   if (game.saved_count >= kSavedWordsCapacity || mover.save_count >= kSaveListCapacity) return;
-  WordField word = BlankWord();
-  for (int32_t k = 0; k < game.word_length; ++k) word.letters[k] = game.typed_word.letters[k];
+  WordField word = WordOf(game.typed_word.letters, game.word_length);
   game.saved_words[game.saved_count++] = word;
   SortWords(game.saved_count, game.saved_words, game.word_length);
   mover.save_list[mover.save_count++] = word;

@@ -47,18 +47,30 @@ void ComposeBadLetter(GameState& game) {
                                          : ", but error on response. Do S, D, W, A, or R."});
 }
 
-std::string_view WordPrompt(char move_letter) {
-  if (IsSaveMove(move_letter)) return ", please type the word you wish to save.";
-  if (IsDeleteMove(move_letter)) return ", please type the word you wish to delete.";
-  if (IsSaveToWinMove(move_letter)) return ", please type the word you wish to save-to-win.";
-  return ", please type the word on which you wish to delete-to-draw.";
+std::string_view WordPrompt(Move move) {
+  switch (move) {
+    case Move::kSave:
+      return ", please type the word you wish to save.";
+    case Move::kDelete:
+      return ", please type the word you wish to delete.";
+    case Move::kSaveToWin:
+      return ", please type the word you wish to save-to-win.";
+    default:
+      return ", please type the word on which you wish to delete-to-draw.";
+  }
 }
 
-std::string_view ConfirmationLeadIn(char move_letter) {
-  if (IsSaveMove(move_letter)) return ", you saved the word ";
-  if (IsDeleteMove(move_letter)) return ", you deleted the word ";
-  if (IsSaveToWinMove(move_letter)) return ", you saved-to-win the word ";
-  return ", you deleted-to-draw the word ";
+std::string_view ConfirmationLeadIn(Move move) {
+  switch (move) {
+    case Move::kSave:
+      return ", you saved the word ";
+    case Move::kDelete:
+      return ", you deleted the word ";
+    case Move::kSaveToWin:
+      return ", you saved-to-win the word ";
+    default:
+      return ", you deleted-to-draw the word ";
+  }
 }
 
 std::string_view TypedLetters(const GameState& game, int32_t count) {
@@ -68,7 +80,7 @@ std::string_view TypedLetters(const GameState& game, int32_t count) {
 // Exactly word_length keys, whatever they are: there is no editing and no
 // end key. Each key redraws the board with the letters so far.
 void TypeWord(GameState& game) {
-  SetMessage(game, {CurrentName(game), WordPrompt(game.move_letter)});
+  SetMessage(game, {CurrentName(game), WordPrompt(MoveOf(game.move_letter))});
   const char first_letter = WaitForKeyOnBoard(game);
   game.typed_word = BlankWord();
   game.typed_word.letters[0] = first_letter;
@@ -81,7 +93,7 @@ void TypeWord(GameState& game) {
 }
 
 bool ConfirmWord(GameState& game) {
-  SetMessage(game, {CurrentName(game), ConfirmationLeadIn(game.move_letter), "\"",
+  SetMessage(game, {CurrentName(game), ConfirmationLeadIn(MoveOf(game.move_letter)), "\"",
                     TypedLetters(game, game.word_length), "\".  Please confirm:  Y or N."});
   return AskYesNo(game);
 }

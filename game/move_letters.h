@@ -1,47 +1,81 @@
-// The move letters of a turn, accepted in either case.
+// The move letters of a turn, accepted in either case, and the move each
+// names: worked out here once, so that every phase asks the same question.
 #pragma once
 
 #include <cstdint>
 
-#include "game/letter_keys.h"
-
 namespace lockup {
 
-inline bool IsSaveMove(char letter) {
-  return IsLetterKey(letter, 'S');
-}
-inline bool IsDeleteMove(char letter) {
-  return IsLetterKey(letter, 'D');
-}
-inline bool IsWinMove(char letter) {
-  return IsLetterKey(letter, 'W');
-}
-inline bool IsSaveToWinMove(char letter) {
-  return IsLetterKey(letter, 'A');
-}
-inline bool IsDeleteToDrawMove(char letter) {
-  return IsLetterKey(letter, 'E');
-}
-inline bool IsResignMove(char letter) {
-  return IsLetterKey(letter, 'R');
+enum class Move {
+  kNone,  // a key that names no move
+  kSave,
+  kDelete,
+  kWin,
+  kSaveToWin,     // sAve-to-win
+  kDeleteToDraw,  // dElete-to-draw
+  kResign,
+};
+
+constexpr Move MoveOf(char letter) {
+  switch (letter) {
+    case 'S':
+    case 's':
+      return Move::kSave;
+    case 'D':
+    case 'd':
+      return Move::kDelete;
+    case 'W':
+    case 'w':
+      return Move::kWin;
+    case 'A':
+    case 'a':
+      return Move::kSaveToWin;
+    case 'E':
+    case 'e':
+      return Move::kDeleteToDraw;
+    case 'R':
+    case 'r':
+      return Move::kResign;
+    default:
+      return Move::kNone;
+  }
 }
 
-// The moves that take a word.
-inline bool IsWordMove(char letter) {
-  return IsSaveMove(letter) || IsDeleteMove(letter) || IsSaveToWinMove(letter) ||
-         IsDeleteToDrawMove(letter);
+inline bool IsSaveMove(char letter) {
+  return MoveOf(letter) == Move::kSave;
+}
+inline bool IsDeleteMove(char letter) {
+  return MoveOf(letter) == Move::kDelete;
+}
+inline bool IsWinMove(char letter) {
+  return MoveOf(letter) == Move::kWin;
+}
+inline bool IsSaveToWinMove(char letter) {
+  return MoveOf(letter) == Move::kSaveToWin;
+}
+inline bool IsDeleteToDrawMove(char letter) {
+  return MoveOf(letter) == Move::kDeleteToDraw;
+}
+inline bool IsResignMove(char letter) {
+  return MoveOf(letter) == Move::kResign;
+}
+
+// The moves that take a word: Save, Delete, sAve-to-win, dElete-to-draw.
+constexpr bool TakesWord(Move move) {
+  return move == Move::kSave || move == Move::kDelete || move == Move::kSaveToWin ||
+         move == Move::kDeleteToDraw;
 }
 
 // A win claim, plain or with a Save.
 inline bool IsWinClaim(char letter) {
-  return IsWinMove(letter) || IsSaveToWinMove(letter);
+  return MoveOf(letter) == Move::kWin || MoveOf(letter) == Move::kSaveToWin;
 }
 
 // dElete-to-draw is offered only while exactly two players are left.
 inline bool IsMoveLetter(char letter, int32_t players_left) {
-  if (IsDeleteToDrawMove(letter)) return players_left == 2;
-  return IsSaveMove(letter) || IsDeleteMove(letter) || IsWinMove(letter) ||
-         IsSaveToWinMove(letter) || IsResignMove(letter);
+  const Move move = MoveOf(letter);
+  if (move == Move::kDeleteToDraw) return players_left == 2;
+  return move != Move::kNone;
 }
 
 }  // namespace lockup

@@ -52,9 +52,7 @@ struct Dealer {
 };
 
 void CopyEntry(const GameState& game, int32_t position, WordField& word) {
-  word = BlankWord();
-  const PoolEntry& entry = game.word_list[position - 1];
-  for (int32_t k = 0; k < game.word_length; ++k) word.letters[k] = entry.letters[k];
+  word = WordOf(game.word_list[position - 1].letters, game.word_length);
 }
 
 void Redraw(Dealer& dealer, WordField& word) {

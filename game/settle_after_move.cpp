@@ -35,9 +35,7 @@ void ShowAndWait(GameState& game, std::initializer_list<std::string_view> pieces
 void RecordInMoversColumn(GameState& game) {
   PlayerRecord& mover = game.players[game.current_player];
   if (mover.delete_count >= kDeleteListCapacity) return;
-  WordField word = BlankWord();
-  for (int32_t k = 0; k < game.word_length; ++k) word.letters[k] = game.typed_word.letters[k];
-  mover.delete_list[mover.delete_count++] = word;
+  mover.delete_list[mover.delete_count++] = WordOf(game.typed_word.letters, game.word_length);
   game.last_move_mark = LastMoveMark{game.current_player, kMarkDeleteList, mover.delete_count};
 }
 
@@ -115,7 +113,7 @@ void RecordDeletion(GameState& game) {
 
 TurnOutcome DeclareSoleSurvivor(GameState& game) {
   const int32_t survivor = FirstPlayerInGame(game);
-  for (int32_t k = 0; k < 5; ++k) Bell();
+  RingWinBells();
   // Players cut off by this move get no notice of their own.
   ShowAndWait(game, {PlayerName(game, survivor),
                      ", you are the only one left.  You win!  (Strike any key...)"});
@@ -142,6 +140,10 @@ void TellCutOffPlayers(GameState& game) {
 
 }  // namespace
 
+void RingWinBells() {
+  for (int32_t k = 0; k < 5; ++k) Bell();
+}
+
 int32_t FirstPlayerInGame(const GameState& game) {
   for (int32_t p = 1; p <= game.player_count; ++p) {
     if (game.players[p].in_game) return p;
@@ -151,11 +153,11 @@ int32_t FirstPlayerInGame(const GameState& game) {
 
 TurnOutcome SettleAfterMove(GameState& game) {
   CountPlayersLeft(game);
-  const char move = game.move_letter;
-  if (game.players_left == 0 && IsDeleteMove(move)) return RefuseDeletion(game);
-  if (game.players_left == 0 && IsDeleteToDrawMove(move)) return DeclareDraw(game);
-  if (IsDeleteToDrawMove(move)) return SettleFailedDrawClaim(game);
-  if (IsDeleteMove(move)) RecordDeletion(game);
+  const Move move = MoveOf(game.move_letter);
+  if (game.players_left == 0 && move == Move::kDelete) return RefuseDeletion(game);
+  if (game.players_left == 0 && move == Move::kDeleteToDraw) return DeclareDraw(game);
+  if (move == Move::kDeleteToDraw) return SettleFailedDrawClaim(game);
+  if (move == Move::kDelete) RecordDeletion(game);
   if (game.players_left == 1) return DeclareSoleSurvivor(game);
   if (game.players_left == 0) return EndWithNobodyLeft(game);
   TellCutOffPlayers(game);

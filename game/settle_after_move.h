@@ -13,6 +13,9 @@ namespace lockup {
 
 TurnOutcome SettleAfterMove(GameState& game);
 
+// Five bells: a player has won, by a claim or as the last one left.
+void RingWinBells();
+
 // The first player in the order of play still in the game, or 0.
 int32_t FirstPlayerInGame(const GameState& game);
 

@@ -3,12 +3,13 @@
 #include <cmath>
 #include <string_view>
 
-#include "game/letter_keys.h"
 #include "game/player_names.h"
 #include "game/typed_numbers.h"
+#include "game/yes_no.h"
 #include "screen/clock_and_keys.h"
 #include "screen/terminal.h"
 #include "solver/search_tables.h"
+#include "words/program_stops.h"
 #include "words/random_numbers.h"
 
 namespace lockup {
@@ -208,6 +209,20 @@ void AskTimeLimits(GameState& game) {
 }
 
 }  // namespace
+
+void ProbeDisplay(GameState& game) {
+  if (SetTextMode(TextMode::kColour)) {
+    game.display_kind = TextMode::kColour;
+    return;
+  }
+  if (SetTextMode(TextMode::kMonochrome)) {
+    game.display_kind = TextMode::kMonochrome;
+    return;
+  }
+  WriteLine("Sorry, but the program does not recognize your graphics hardware.");
+  WriteLine(TextModeProblem());
+  StopTerminated();
+}
 
 void AskSetup(GameState& game) {
   for (int32_t k = 0; k < kScreenRows; ++k) WriteLine("");  // scrolls the title away

@@ -30,16 +30,26 @@ TurnOutcome PlayTurn(GameState& game) {
       case WordCheck::kAccepted:
         break;
     }
-    if (IsSaveMove(game.move_letter)) {
+    const Move move = MoveOf(game.move_letter);
+    if (move == Move::kSave) {
       RecordSave(game);
       return TurnOutcome::kTurnPasses;
     }
-    if (IsSaveToWinMove(game.move_letter)) {
+    if (move == Move::kSaveToWin) {
       // The word stays saved whatever becomes of the claim.
       RecordSave(game);
       return CheckWinClaim(game);
     }
     return ApplyDeletion(game);
+  }
+}
+
+void AdvanceToNextPlayer(GameState& game) {
+  // At most one round: with nobody in the game the player stays where he is.
+  for (int32_t step = 0; step < game.player_count; ++step) {
+    ++game.current_player;
+    if (game.current_player >= game.player_count + 1) game.current_player = 1;
+    if (game.players[game.current_player].in_game) return;
   }
 }
 

@@ -27,7 +27,7 @@ TurnOutcome CheckWinClaim(GameState& game) {
     return SettleAfterMove(game);
   }
 
-  for (int32_t k = 0; k < 5; ++k) Bell();
+  RingWinBells();
   ShowWithKeyWait(game, {name, ", you win!  An optimal solution from the save list is:"},
                   "  (Strike any key...)");
   ShowLadderLine(game, game.claim_ladder, game.claim_ladder_length);

@@ -1,10 +1,15 @@
-// Yes-or-no questions: Y and y mean yes, N and n mean no.
+// Letter keys answer the game's questions in either case; yes-or-no
+// questions: Y and y mean yes, N and n mean no.
 #pragma once
 
 #include "game/game_state.h"
-#include "game/letter_keys.h"
 
 namespace lockup {
+
+// Whether the key is the capital letter given or its lower case.
+constexpr bool IsLetterKey(char key, char capital) {
+  return key == capital || key == capital - 'A' + 'a';
+}
 
 inline bool IsYes(char key) {
   return IsLetterKey(key, 'Y');

@@ -109,10 +109,6 @@ void WriteWithinRow(int32_t row, int32_t column, std::string_view text) {
   WriteUpTo(row, column, kScreenColumns, text);
 }
 
-bool SameWord(const WordField& a, const WordField& b, int32_t word_length) {
-  return std::memcmp(a.letters, b.letters, static_cast<size_t>(word_length)) == 0;
-}
-
 int32_t WithinZeroTo(int32_t value, int32_t limit) {
   if (value < 0) return 0;
   return value > limit ? limit : value;

@@ -21,12 +21,6 @@ LadderAnswer NoLadder(LadderKind kind, int32_t side) {
   return answer;
 }
 
-WordField HeadWord(const char* path, int32_t word_length) {
-  WordField head = BlankWord();
-  std::memcpy(head.letters, path, static_cast<size_t>(word_length));
-  return head;
-}
-
 // The most words per side whose ladder (twice that, less the shared meeting
 // word) still fits the ladder text.
 int32_t LongestHalf(int32_t word_length) {
@@ -69,7 +63,7 @@ LadderAnswer LadderSearch(const WordField search_pair[2], int32_t word_length,
     SearchSide& side = work.sides[s];
     side.level = 1;
     side.frontier_size = 1;
-    const WordField root = HeadWord(search_pair[s - 1].letters, word_length);
+    const WordField root = WordOf(search_pair[s - 1].letters, word_length);
     std::memcpy(tables.Row(frontier_table, s, 1), root.letters, length);
     StartVisited(work, s, root, work.by_position ? IndexedPosition(work.cache, root.letters) : 0);
     side.peak_visited = 1;
@@ -90,7 +84,7 @@ LadderAnswer LadderSearch(const WordField search_pair[2], int32_t word_length,
     const int32_t open_paths = side.frontier_size;
     for (int32_t row = 1; row <= open_paths; ++row) {
       const char* path = tables.Row(frontier_table, s, row);
-      const WordField head = HeadWord(path, word_length);
+      const WordField head = WordOf(path, word_length);
       if (work.by_position) {
         CollectKnownNeighbours(work, head, word_length, dictionary, dictionary_count);
       } else {

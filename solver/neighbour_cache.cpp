@@ -114,7 +114,7 @@ int32_t LookUpNeighbours(SearchWork& work, int32_t head_position, int32_t found[
       Rearrangements(head, length, work.key_list, work.arrangement_scratch);
   for (int32_t k = 0; k < arrangement_count; ++k) {
     const char* arrangement = work.key_list[k].letters;
-    if (std::memcmp(arrangement, head.letters, static_cast<size_t>(length)) == 0) continue;
+    if (SameWord(arrangement, head.letters, length)) continue;
     const int32_t position = PositionOf(cache, arrangement);
     if (position != 0) found[count++] = position;
   }
@@ -141,9 +141,7 @@ void PrepareNeighbourCache(NeighbourCache& cache, WordListView dictionary, int32
   std::memset(cache.anagram_counts, 0, sizeof cache.anagram_counts);
   for (int32_t p = 1; p <= dictionary_count; ++p) {
     WordField& word = cache.words[p];
-    word = BlankWord();
-    std::memcpy(word.letters, dictionary.first_entry + static_cast<size_t>(p - 1) * width,
-                static_cast<size_t>(word_length));
+    word = WordOf(dictionary.first_entry + static_cast<size_t>(p - 1) * width, word_length);
     cache.first_neighbour[p] = kNotCollected;
     const uint64_t key = KeyOf(word.letters, word_length);
     HashSlot& slot = SlotFor(cache.positions, key);

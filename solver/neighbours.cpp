@@ -9,10 +9,6 @@ namespace lockup {
 
 namespace {
 
-bool SameWord(const WordField& a, const WordField& b, int32_t word_length) {
-  return std::memcmp(a.letters, b.letters, static_cast<size_t>(word_length)) == 0;
-}
-
 void AddCandidate(SearchWork& work, const WordField& word) {
   if (work.candidate_count >= kCandidateCapacity) StopInternalError(kStopCandidatesFull);
   work.candidates[work.candidate_count++] = word;

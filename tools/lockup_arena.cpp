@@ -167,7 +167,7 @@ class ArenaGame {
     times_.push_back(MoveTime{static_cast<int32_t>(strength),
                               std::chrono::duration<double, std::milli>(ended - started).count()});
     std::string keys(1, move.move_letter);
-    if (IsWordMove(move.move_letter)) {
+    if (TakesWord(MoveOf(move.move_letter))) {
       keys.append(move.word.letters, static_cast<size_t>(game.word_length));
     }
     keys += 'y';

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 
 namespace lockup {
 
@@ -53,6 +54,23 @@ inline WordListView ViewOf(const WordField* entries) {
 // A field of six blanks.
 inline WordField BlankWord() {
   return WordField{{' ', ' ', ' ', ' ', ' ', ' '}};
+}
+
+// The first word_length characters of `letters` (at most a field's width) as
+// a blank-padded field.
+inline WordField WordOf(const char* letters, int32_t word_length) {
+  WordField word = BlankWord();
+  const int32_t length = word_length < kWordFieldWidth ? word_length : kWordFieldWidth;
+  if (length > 0) std::memcpy(word.letters, letters, static_cast<size_t>(length));
+  return word;
+}
+
+// Whether two words agree over their first word_length characters.
+inline bool SameWord(const char* a, const char* b, int32_t word_length) {
+  return std::memcmp(a, b, static_cast<size_t>(word_length)) == 0;
+}
+inline bool SameWord(const WordField& a, const WordField& b, int32_t word_length) {
+  return SameWord(a.letters, b.letters, word_length);
 }
 
 }  // namespace lockup

@@ -1,9 +1,8 @@
-#include "game/display_probe.h"
-
 #include <gtest/gtest.h>
 
 #include <memory>
 
+#include "game/setup_dialog.h"
 #include "tests/support/game_fixtures.h"
 
 namespace lockup {

@@ -1,9 +1,9 @@
-#include "game/turn_rotation.h"
-
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <vector>
+
+#include "game/turn_play.h"
 
 namespace lockup {
 namespace {
