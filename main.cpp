@@ -1,10 +1,29 @@
 // LETTER LOCKUP: a hot-seat word-ladder game for one to nine players.
+#include <cstdio>
 #include <memory>
+#include <string>
 
+#include "game/command_line.h"
 #include "game/game_driver.h"
+#include "lockup_version.h"
 
-int main() {
+int main(int argc, char** argv) {
+  const lockup::CommandLine line = lockup::ParseCommandLine(argc, argv);
+  switch (line.action) {
+    case lockup::CommandAction::kHelp:
+      std::fputs(lockup::HelpText().c_str(), stdout);
+      return std::fflush(stdout) == 0 && !std::ferror(stdout) ? 0 : 1;
+    case lockup::CommandAction::kVersion:
+      std::printf("letter-lockup %s\n", lockup::kProgramVersion);
+      return std::fflush(stdout) == 0 && !std::ferror(stdout) ? 0 : 1;
+    case lockup::CommandAction::kUsageError:
+      std::fprintf(stderr, "letter-lockup: %s\n", line.problem.c_str());
+      std::fputs(std::string(lockup::UsageText()).c_str(), stderr);
+      return lockup::kExitUsage;
+    case lockup::CommandAction::kPlay:
+      break;
+  }
   // The game state is large (the dictionary, every player's lists and ladders).
   auto game = std::make_unique<lockup::GameState>();
-  lockup::RunGame(*game);
+  lockup::RunGame(*game, line.options);
 }

@@ -5,6 +5,7 @@
 #include "bench/bench_lists.h"
 #include "game/puzzle_picking.h"
 #include "screen/terminal_scripted.h"
+#include "words/random_numbers.h"
 
 namespace lockup::bench {
 namespace {
@@ -17,12 +18,11 @@ void BM_DealNineFiveLetterPuzzles(benchmark::State& state) {
   std::copy(list.words, list.words + list.count, game.word_list);
   game.word_count = list.count;
   CreateSearchTables(game.search_tables, 5);
-  int32_t minute = 0;
+  uint32_t seed = 0;
   for (auto _ : state) {
     state.PauseTiming();
-    ResetScriptedTerminal();               // forgets the progress lines of the last deal
-    SetScriptedClock(10, minute, 17, 42);  // a new deal each time, the same on every run
-    minute = (minute + 1) % 60;
+    ResetScriptedTerminal();          // forgets the progress lines of the last deal
+    SeedRandom(game.random, seed++);  // a new deal each time, the same on every run
     state.ResumeTiming();
     PickPuzzles(game);
     benchmark::DoNotOptimize(game.players[9].ladder);

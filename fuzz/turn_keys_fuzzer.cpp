@@ -23,6 +23,7 @@
 #include "screen/terminal_scripted.h"
 #include "solver/search_tables.h"
 #include "tests/soak/game_invariants.h"
+#include "words/random_numbers.h"
 #include "words/word_list_file.h"
 
 namespace {
@@ -89,6 +90,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static const auto game = std::make_unique<GameState>();
   static SearchTables tables_by_length[kPoolEntryWidth + 1];
   *game = GameState{};
+  // The deal comes from the game's generator alone; the input chooses it.
+  SeedRandom(game->random, static_cast<uint32_t>(data[1]) << 8 | data[2]);
   game->player_count = 1 + data[0] % 4;
   for (int32_t p = 1; p <= game->player_count; ++p) {
     static constexpr std::string_view kNames[] = {"", "Ann", "Bob", "Carmen", "Dmitri"};

@@ -1,5 +1,7 @@
 #include "game/game_driver.h"
 
+#include <string>
+
 #include "game/board_messages.h"
 #include "game/list_setup.h"
 #include "game/puzzle_picking.h"
@@ -9,6 +11,7 @@
 #include "screen/terminal.h"
 #include "screen/title_screens.h"
 #include "words/program_stops.h"
+#include "words/random_numbers.h"
 
 namespace lockup {
 
@@ -35,7 +38,19 @@ void EndGame(GameState& game, TurnOutcome outcome) {
   ShowGameOver(game);
 }
 
-void RunGame(GameState& game) {
+uint32_t SeedFromClock() {
+  const ClockReading now = ReadClock();
+  return static_cast<uint32_t>(((now.hour * 60 + now.minute) * 60 + now.second) * 100 +
+                               now.hundredths);
+}
+
+std::string ReplayNote(uint32_t seed) {
+  return "To play this deal again: letter-lockup --seed " + std::to_string(seed);
+}
+
+void RunGame(GameState& game, const GameOptions& options) {
+  game.deal_seed = options.seed_given ? options.seed : SeedFromClock();
+  SeedRandom(game.random, game.deal_seed);
   ProbeDisplay(game);
   ShowTitle(game.display_kind);
   ShowCredits(game.display_kind);
@@ -46,7 +61,7 @@ void RunGame(GameState& game) {
   SetUpLists(game);
   StudyPuzzles(game);
   EndGame(game, PlayTurns(game));
-  StopProgram("", kExitNormal);
+  StopProgram(ReplayNote(game.deal_seed), kExitNormal);
 }
 
 }  // namespace lockup

@@ -1,13 +1,31 @@
 // The game driver: one run of the program is one game, its phases in order.
 #pragma once
 
+#include <cstdint>
+#include <string>
+
 #include "game/game_state.h"
 #include "game/turn_outcome.h"
 
 namespace lockup {
 
-// Runs the whole game and ends the program; never returns.
-[[noreturn]] void RunGame(GameState& game);
+// What the command line asks of a game.
+struct GameOptions {
+  bool seed_given = false;
+  uint32_t seed = 0;  // the deal's seed, when given
+};
+
+// Runs the whole game and ends the program; never returns. Every draw of the
+// game (the order of play, every puzzle) comes from one generator seeded once
+// at the start: with the seed given, or else with one drawn from the clock.
+// The text left after the end names the seed, to play the deal again.
+[[noreturn]] void RunGame(GameState& game, const GameOptions& options = {});
+
+// A seed from the time of day: hundredths of a second since midnight.
+uint32_t SeedFromClock();
+
+// "To play this deal again: letter-lockup --seed N"
+std::string ReplayNote(uint32_t seed);
 
 // The turns, from the first player to the move that decides the game; returns
 // how it was decided.

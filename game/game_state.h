@@ -99,6 +99,7 @@ struct GameState {
 
   SearchTables search_tables;        // created after the word length answer
   SearchWorkspace search_workspace;  // the game's own searches, one at a time
+  uint32_t deal_seed = 0;            // what `random` was seeded with, to replay the deal
   RandomSource random;               // every draw of the game: the order of play, the puzzles
 };
 

@@ -60,12 +60,10 @@ void Redraw(Dealer& dealer, WordField& word) {
   CopyEntry(dealer.game, RandomInt(dealer.game.random, dealer.game.word_count), word);
 }
 
-// The start word (i = 0) and every target, each after reading the clock.
+// The start word (i = 0) and every target, the next draws of the game's
+// generator.
 void DrawFirstWords(GameState& game) {
   for (int32_t i = 0; i <= game.player_count; ++i) {
-    const ClockReading now = ReadClock();
-    if (i == 0) SeedRandom(game.random, now.hundredths);
-    DiscardRandom(game.random, now.minute * now.second);
     WordField& word = i == 0 ? game.start_word : game.players[i].target_word;
     CopyEntry(game, RandomInt(game.random, game.word_count), word);
   }

@@ -124,10 +124,6 @@ void ReadNames(GameState& game) {
 // Players are renumbered by their place in a random order of play: the i-th
 // to move is the one who typed name order[i].
 void DrawOrderOfPlay(GameState& game) {
-  const ClockReading now = ReadClock();
-  SeedRandom(game.random, now.hundredths);
-  DiscardRandom(game.random, now.second);
-
   const int32_t count = game.player_count;
   int32_t order[kMaxPlayers + 1] = {};
   for (int32_t i = 1; i <= count; ++i) {

@@ -15,7 +15,7 @@ float UniformReal(RandomSource& source) {
 
 }  // namespace
 
-void SeedRandom(RandomSource& source, int32_t seed) {
+void SeedRandom(RandomSource& source, uint32_t seed) {
   source.generator.seed(static_cast<std::mt19937::result_type>(seed));
 }
 

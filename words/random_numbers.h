@@ -1,5 +1,5 @@
-// The game's uniform random numbers: seeded with a small integer from the
-// clock, advanced by drawing and discarding values. The generator belongs to
+// The game's uniform random numbers: seeded once with a 32-bit number,
+// advanced by drawing and discarding values. The generator belongs to
 // whoever draws (the game keeps one in its state), so a deal can be replayed
 // from its seed and two generators never disturb each other.
 #pragma once
@@ -13,7 +13,7 @@ struct RandomSource {
   std::mt19937 generator;
 };
 
-void SeedRandom(RandomSource& source, int32_t seed);
+void SeedRandom(RandomSource& source, uint32_t seed);
 // Draws and discards `count` values (none when count <= 0).
 void DiscardRandom(RandomSource& source, int32_t count);
 // A uniform integer from 1 to n (n >= 1), never outside that range.

@@ -8,8 +8,13 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from tmux_harness import Game, check, drive, run  # noqa: E402
 
 
+# The board's 24 rows, the line on replaying the deal and the shell's next
+# line need a pane of 26 rows; in one of 25 the title scrolls away.
+ROWS_FOR_THE_END = 26
+
+
 def test_game_over_board_stays_readable(arguments):
-    with Game(arguments) as game:
+    with Game(arguments, rows=ROWS_FOR_THE_END) as game:
         game.wait_for("(Strike any key to continue.)")
         check(game.pane_flag("alternate_on") == "1", "the game does not use the full screen")
         drive(game, players=("Ann", "Bob"))
@@ -18,9 +23,12 @@ def test_game_over_board_stays_readable(arguments):
         check(status == 0, f"exit status {status}, not 0", game)
         check("LETTER LOCKUP" in screen and "Ann" in screen and "Bob" in screen,
               "the final board is not readable after the end", game)
-        check(screen.last_line() == "Game over; thank you.",
-              "\"Game over; thank you.\" is not the last line readable after the end", game)
-        game.check_terminal_restored(last_line_drawn=True)
+        lines = [line.strip() for line in screen.text().splitlines() if line.strip()]
+        check(len(lines) >= 2 and lines[-2] == "Game over; thank you.",
+              "\"Game over; thank you.\" is not the board's last line after the end", game)
+        check(lines[-1].startswith("To play this deal again: letter-lockup --seed "),
+              "the text after the end does not say how to play the deal again", game)
+        game.check_terminal_restored()
 
 
 WHITE, LIGHT_BLUE, YELLOW, BLACK = 15, 9, 14, 0
@@ -32,7 +40,7 @@ def colours_at(screen, row, column, length):
 
 
 def test_the_final_board_stays_in_its_colours(arguments):
-    with Game(arguments) as game:
+    with Game(arguments, rows=ROWS_FOR_THE_END) as game:
         drive(game, players=("Ann", "Bob"))
         check(game.wait_exit() == 0, "the game did not end normally", game)
         screen = game.end_screen()
@@ -53,7 +61,8 @@ def test_the_final_board_stays_in_its_colours(arguments):
             check(colours_at(screen, start_row, column, 4) == {(WHITE, LIGHT_BLUE)},
                   f"the start word {word!r} is in {colours_at(screen, start_row, column, 4)}",
                   game)
-        game.check_terminal_restored(last_line_drawn=True)
+        # The line after the board, how to replay the deal, is the terminal's own.
+        game.check_terminal_restored()
 
 
 if __name__ == "__main__":

@@ -208,7 +208,7 @@ def write_word_lists(directory):
 _KEEPER = """
 import os, signal, subprocess, sys
 signal.signal(signal.SIGHUP, lambda *_: None)
-game = subprocess.Popen([sys.argv[1]])
+game = subprocess.Popen(sys.argv[1:])
 with open("pid", "w") as file:
     file.write(str(game.pid))
 status = game.wait()
@@ -222,7 +222,8 @@ class Game:
     """The game running in a pane of a private tmux server."""
 
     def __init__(self, arguments, columns=COLUMNS, rows=ROWS, term="tmux-256color",
-                 stdin=None, word_lists="fixture", locale="C.UTF-8", outlive_terminal=False):
+                 stdin=None, word_lists="fixture", locale="C.UTF-8", outlive_terminal=False,
+                 program_arguments=()):
         self.binary = os.path.abspath(os.path.join(arguments.build_dir, "letter-lockup"))
         check(os.access(self.binary, os.X_OK), f"no game binary at {self.binary}")
         self.columns = columns
@@ -245,8 +246,10 @@ class Game:
         # With `outlive_terminal` the game runs under a keeper that survives
         # the terminal's going away and keeps the game's status in
         # "kept-status" (128 + n when a signal ended it).
-        start = (f"python3 -c {shlex.quote(_KEEPER)} \"$2\"" if outlive_terminal else
-                 "sh -c 'echo $$ > pid; exec \"$0\"' \"$2\"")
+        # `program_arguments` go to the game's command line.
+        passed = "".join(" " + shlex.quote(argument) for argument in program_arguments)
+        start = (f"python3 -c {shlex.quote(_KEEPER)} \"$2\"{passed}" if outlive_terminal else
+                 f"sh -c 'echo $$ > pid; exec \"$0\" \"$@\"' \"$2\"{passed}")
         script = (
             "cd \"$1\" || exit 1\n"
             "while [ ! -e go ]; do sleep 0.02; done\n"

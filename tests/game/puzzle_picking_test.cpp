@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -50,31 +51,22 @@ void SetWords(GameState& game, int32_t word_length, const std::vector<std::strin
   CreateSearchTables(game.search_tables, word_length);
 }
 
-// The dictionary positions picking draws at this clock reading: the start
-// word, one target per player, then the redraws in the order they come.
-std::vector<int32_t> DrawsAt(const ClockReading& clock, int32_t word_count, int32_t player_count,
-                             int32_t redraws = 200) {
+// The dictionary positions picking draws from a generator with this seed:
+// the start word, one target per player, then the redraws in the order they
+// come. Nothing else, not the clock, goes into them.
+std::vector<int32_t> DrawsFrom(uint32_t seed, int32_t word_count, int32_t redraws = 200) {
   RandomSource random;
-  SeedRandom(random, clock.hundredths);
+  SeedRandom(random, seed);
   std::vector<int32_t> draws;
-  for (int32_t i = 0; i <= player_count; ++i) {
-    DiscardRandom(random, clock.minute * clock.second);
-    draws.push_back(RandomInt(random, word_count));
-  }
   for (int32_t k = 0; k < redraws; ++k) draws.push_back(RandomInt(random, word_count));
   return draws;
 }
 
-// A clock reading (with values to discard) whose draws suit the test.
-std::optional<ClockReading> FindClock(int32_t word_count, int32_t player_count,
-                                      const std::function<bool(const std::vector<int32_t>&)>& ok) {
-  for (int16_t minute = 2; minute < 11; ++minute) {
-    for (int16_t second = 1; second < 60; ++second) {
-      for (int16_t hundredths = 0; hundredths < 100; ++hundredths) {
-        const ClockReading clock{11, minute, second, hundredths};
-        if (ok(DrawsAt(clock, word_count, player_count, 3))) return clock;
-      }
-    }
+// A seed whose draws suit the test.
+std::optional<uint32_t> FindSeed(int32_t word_count,
+                                 const std::function<bool(const std::vector<int32_t>&)>& ok) {
+  for (uint32_t seed = 0; seed < 100000; ++seed) {
+    if (ok(DrawsFrom(seed, word_count, 8))) return seed;
   }
   return std::nullopt;
 }
@@ -83,8 +75,10 @@ class PuzzlePicking : public ::testing::Test {
  protected:
   void SetUp() override { ResetScriptedTerminal(); }
 
-  void Pick(const ClockReading& clock, int32_t player_count) {
+  // The clock is set too: picking must not read it.
+  void Pick(uint32_t seed, int32_t player_count, const ClockReading& clock = {11, 2, 3, 4}) {
     SetScriptedClock(clock.hour, clock.minute, clock.second, clock.hundredths);
+    SeedRandom(game->random, seed);
     game->player_count = player_count;
     PickPuzzles(*game);
   }
@@ -134,16 +128,16 @@ TEST_F(PuzzlePicking, RedrawsTheTargetUntilTheLadderHasFourWords) {
       {"ladder longer than the limit", [&](int32_t d) { return d + 1 >= limit; }},
   };
   for (const auto& c : cases) {
-    const auto clock = FindClock(count, 1, [&](const std::vector<int32_t>& draws) {
+    const auto seed = FindSeed(count, [&](const std::vector<int32_t>& draws) {
       return c.distance_fits(std::abs(draws[0] - draws[1]));
     });
-    ASSERT_TRUE(clock) << c.first_draw;
-    const auto draws = DrawsAt(*clock, count, 1);
+    ASSERT_TRUE(seed) << c.first_draw;
+    const auto draws = DrawsFrom(*seed, count);
     size_t accepted = 2;
     while (!acceptable(std::abs(draws[0] - draws[accepted]))) ++accepted;
 
     ResetScriptedTerminal();
-    Pick(*clock, 1);
+    Pick(*seed, 1);
     EXPECT_EQ(Start(), words[static_cast<size_t>(draws[0] - 1)]) << c.first_draw;
     EXPECT_EQ(Target(1), words[draws[accepted] - 1]) << c.first_draw;
     EXPECT_EQ(game->players[1].ladder_length, std::abs(draws[0] - draws[accepted]) + 1)
@@ -177,20 +171,41 @@ TEST_F(PuzzlePicking, StartWordWithoutWayOutIsRedrawnAndEveryPlayerCheckedAgain)
   // ring, so the start word has no way out and is redrawn (draw 3, on the
   // ring); player 1's chain target then fails on the new start word's
   // ring and is replaced by draw 4.
-  const auto clock = FindClock(count, 2, [&](const std::vector<int32_t>& draws) {
+  const auto seed = FindSeed(count, [&](const std::vector<int32_t>& draws) {
     return chain_end(draws[0]) && chain_end(draws[1]) && draws[0] != draws[1] &&
            on_ring(draws[2]) && on_ring(draws[3]) && ring_steps(draws[3], draws[2]) >= 3 &&
            on_ring(draws[4]) && ring_steps(draws[4], draws[3]) >= 3;
   });
-  ASSERT_TRUE(clock);
-  const auto draws = DrawsAt(*clock, count, 2);
+  ASSERT_TRUE(seed);
+  const auto draws = DrawsFrom(*seed, count);
 
-  Pick(*clock, 2);
+  Pick(*seed, 2);
   EXPECT_EQ(Start(), word_at(draws[3]));
   EXPECT_EQ(Target(1), word_at(draws[4])) << "player 1 was checked again";
   EXPECT_EQ(Target(2), word_at(draws[2])) << "targets drawn are kept";
   ExpectDealt(1);
   ExpectDealt(2);
+}
+
+TEST_F(PuzzlePicking, TheSameSeedDealsTheSamePuzzlesAtAnyTimeOfDay) {
+  const auto deal = [&](uint32_t seed, const ClockReading& clock) {
+    ResetScriptedTerminal();
+    game = std::make_unique<GameState>();
+    SetWords(*game, 4, Chain(4, 40));
+    Pick(seed, 3, clock);
+    std::vector<std::string> words = {Start()};
+    for (int32_t p = 1; p <= 3; ++p) {
+      ExpectDealt(p);
+      words.push_back(Target(p));
+    }
+    return words;
+  };
+  const auto first = deal(4523117, {9, 0, 0, 0});
+  EXPECT_EQ(deal(4523117, {23, 59, 59, 99}), first);
+  EXPECT_EQ(deal(4523117, {14, 31, 7, 42}), first);
+  std::set<std::vector<std::string>> others;
+  for (uint32_t seed = 1; seed <= 5; ++seed) others.insert(deal(seed, {9, 0, 0, 0}));
+  EXPECT_GT(others.size(), 1u) << "other seeds deal other puzzles";
 }
 
 TEST_F(PuzzlePicking, ProgressLinesTellThePlayersToWait) {
@@ -213,7 +228,7 @@ TEST_F(PuzzlePicking, ProgressLinesTellThePlayersToWait) {
     ResetScriptedTerminal();
     game = std::make_unique<GameState>();
     SetWords(*game, c.word_length, Chain(c.word_length, 24));
-    Pick(ClockReading{20, 17, 42, 59}, c.players);
+    Pick(1759, c.players);
     std::vector<std::string_view> written(ConsoleLines().begin(), ConsoleLines().end());
     EXPECT_THAT(written, ElementsAreArray(c.lines))
         << c.word_length << " letters, " << c.players << " players";
@@ -238,9 +253,7 @@ TEST_F(PuzzlePicking, StopsOnAWordListThatGivesNoPuzzle) {
       ResetScriptedTerminal();
       game = std::make_unique<GameState>();
       SetWords(*game, c.word_length, c.words);
-      const ScriptedStop stop = testing::RunUntilStop([&] {
-        Pick(ClockReading{8, 5, 6, 7}, players);
-      });
+      const ScriptedStop stop = testing::RunUntilStop([&] { Pick(8567, players); });
       EXPECT_EQ(stop.last_words, "Stop - Program terminated.");
       EXPECT_EQ(stop.status, kExitError);
       const auto& lines = ConsoleLines();

@@ -173,15 +173,23 @@ TEST_F(SetupDialog, TwoPlayersMayTypeTheSameName) {
   EXPECT_EQ(Name(2), "Sam");
 }
 
-TEST_F(SetupDialog, OrderOfPlayIsDrawnFromTheClock) {
-  std::set<std::vector<std::string>> orders;
-  for (int32_t hundredths = 0; hundredths < 100; hundredths += 7) {
+// The order comes from the game's generator alone: the same seed gives the
+// same order at any time of day, other seeds other orders.
+TEST_F(SetupDialog, OrderOfPlayIsDrawnFromTheGamesGenerator) {
+  const auto order_of = [&](uint32_t seed, int32_t second, int32_t hundredths) {
     ResetScriptedTerminal();
-    SetScriptedClock(14, 30, hundredths % 60, hundredths);
+    SetScriptedClock(14, 30, second, hundredths);
     game = std::make_unique<GameState>();
+    SeedRandom(game->random, seed);
     ScriptKeys("c2Ann\nBob\n3n");
     AskSetup(*game);
-    orders.insert({Name(1), Name(2)});
+    return std::vector<std::string>{Name(1), Name(2)};
+  };
+  std::set<std::vector<std::string>> orders;
+  for (uint32_t seed = 0; seed < 20; ++seed) {
+    const std::vector<std::string> order = order_of(seed, 0, 0);
+    EXPECT_EQ(order_of(seed, 59, 99), order) << "seed " << seed;
+    orders.insert(order);
   }
   EXPECT_EQ(orders, (std::set<std::vector<std::string>>{{"Ann", "Bob"}, {"Bob", "Ann"}}));
 }
@@ -193,10 +201,10 @@ TEST_F(SetupDialog, OrderOfPlayIsAnArrangementOfEveryName) {
   for (const auto& name : typed) keys += name + "\n";
   keys += "3n";
   std::set<std::vector<std::string>> orders;
-  for (int32_t second = 0; second < 60; second += 13) {
+  for (uint32_t seed = 0; seed < 5; ++seed) {
     ResetScriptedTerminal();
-    SetScriptedClock(9, 0, second, 3 * second % 100);
     game = std::make_unique<GameState>();
+    SeedRandom(game->random, seed);
     ScriptKeys(keys);
     AskSetup(*game);
     std::vector<std::string> order;
@@ -204,7 +212,7 @@ TEST_F(SetupDialog, OrderOfPlayIsAnArrangementOfEveryName) {
     EXPECT_THAT(order, ::testing::UnorderedElementsAreArray(typed));
     orders.insert(order);
   }
-  EXPECT_GT(orders.size(), 1u) << "different clock readings should give different orders";
+  EXPECT_GT(orders.size(), 1u) << "different seeds should give different orders";
 }
 
 TEST_F(SetupDialog, WordLengthIsThreeFourOrFive) {

@@ -353,9 +353,14 @@ class RandomPlayer {
   std::string intended_word_;
 };
 
+// The normal end leaves the note that replays the deal.
+bool PlayedOut(const GameState& game, const ScriptedStop& stop) {
+  return stop.status == kExitNormal && stop.last_words == ReplayNote(game.deal_seed);
+}
+
 // An empty text when the stop is the one the game was set up for.
-std::string JudgeStop(const SoakGame& settings, const ScriptedStop& stop) {
-  const bool played_out = stop.status == kExitNormal && stop.last_words.empty() &&
+std::string JudgeStop(const SoakGame& settings, const GameState& game, const ScriptedStop& stop) {
+  const bool played_out = stop.status == kExitNormal && PlayedOut(game, stop) &&
                           !MessageLog().empty() && MessageLog().back() == "Game over; thank you.";
   if (played_out) return "";
   const std::string& words = stop.last_words;
@@ -489,9 +494,10 @@ SoakOutcome PlaySoakGame(const SoakGame& settings) {
   try {
     RunGame(*game);
   } catch (const ScriptedStop& stop) {
-    outcome.failure = JudgeStop(settings, stop);
-    outcome.ending = stop.last_words.empty() ? "game over" : stop.last_words;
-    if (outcome.failure.empty() && stop.last_words.empty()) {
+    outcome.failure = JudgeStop(settings, *game, stop);
+    const bool played_out = PlayedOut(*game, stop);
+    outcome.ending = played_out ? "game over" : stop.last_words;
+    if (outcome.failure.empty() && played_out) {
       // The last board stays checkable.
       outcome.failure = CheckInvariants(*game, player.dictionary(), InvariantScope::kAnyRead);
     }
