@@ -242,6 +242,11 @@ class Game:
         for key in ("ASAN_OPTIONS", "UBSAN_OPTIONS", "LSAN_OPTIONS"):
             if key in os.environ:
                 environment[key] = os.environ[key]
+        # A closed terminal sends SIGHUP and then SIGCONT; a SIGCONT that comes
+        # while LeakSanitizer stops the exiting game for its leak check cancels
+        # that stop, and the check then waits (and spins) for ever.
+        if outlive_terminal and "ASAN_OPTIONS" in environment:
+            environment["ASAN_OPTIONS"] += ":detect_leaks=0"
         redirect = f" < {stdin}" if stdin else ""
         # With `outlive_terminal` the game runs under a keeper that survives
         # the terminal's going away and keeps the game's status in
