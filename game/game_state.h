@@ -1,9 +1,40 @@
 // All data of the one game, owned by the game driver for the whole run.
 //
-// Players are numbered 1 to `player_count` in the order of play; slot 0 of
-// `players` is unused so the numbers read as they do in play. Word lists keep
-// positions from 1 as well, stored from index 0: entry k is element [k - 1].
-// Every capacity is fixed and guarded where entries are added.
+// How a run goes. main() makes one GameState and hands it to RunGame
+// (game/game_driver.cpp), which goes through the phases in order, one file of
+// game/ each: the display probe and the setup questions (setup_dialog), the
+// word list (list_setup, over words/word_list_file), the puzzles
+// (puzzle_picking), then turns (turn_play: move_entry, move_checks, deletion,
+// win_claim, settle_after_move) until one decides the game, and the reports
+// (solution_reports). Every routine takes the GameState and changes it in
+// place; nothing of the game lives anywhere else.
+//
+// Who owns what. The game owns every list, ladder and message here, the
+// random generator and the solver's tables and workspace (solver/ keeps
+// nothing between calls). The board and the title pages get values of their
+// own, built by game/board_messages.cpp; screen/ never sees a GameState.
+// Layers run one way: game/ -> solver/, screen/, words/; solver/ and screen/
+// -> words/ (checked by tools/check-layers.sh).
+//
+// Numbering. Players are numbered 1 to `player_count` in the order of play;
+// slot 0 of `players` is unused so the numbers read as they do in play. Word
+// lists keep positions from 1 as well, stored from index 0: entry k is
+// element [k - 1]. Every capacity is fixed and guarded where entries are
+// added.
+//
+// The terminal is chosen at link time: screen/terminal.h is implemented by
+// terminal_ncurses.cpp (the game), terminal_stdio.cpp (the `ladder` tool) and
+// terminal_scripted.cpp (every test), and each program links exactly one.
+//
+// How a stop travels. Any layer ends the run by calling a stop of
+// words/program_stops.h (StopProgram, StopTerminated, StopInternalError with
+// its KDX number, StopCtrlC); the linked terminal leaves full-screen mode,
+// leaves the last screen and the stop's words readable and exits with the
+// status. The scripted terminal throws a ScriptedStop instead, which only the
+// tests catch: no game routine returns after a stop, and none catches one.
+//
+// Departures from the original design are marked "Ours:" where they are made
+// (README.md, "Building and testing").
 #pragma once
 
 #include <cstdint>

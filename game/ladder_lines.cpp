@@ -11,7 +11,8 @@ namespace lockup {
 
 namespace {
 
-// The head goes before the first words only.
+// Ours: a ladder too long for one message line goes on over several, whole
+// words each. The head goes before the first words only.
 void ShowLadderMessages(GameState& game, std::initializer_list<std::string_view> head,
                         const LadderText& ladder, int32_t length, std::string_view tail) {
   const int32_t words = LadderWordCount(length, game.word_length);

@@ -39,7 +39,7 @@ WordCheck LoseTurn(GameState& game, std::string_view text) {
   return WordCheck::kTurnLost;
 }
 
-// Full lists refuse the move before anything changes, and the player keeps
+// Ours: full lists refuse the move before anything changes, and the player keeps
 // the turn: nothing would be written past a list. A list is full too when the
 // mover's column on the board has no room left for its new entry.
 bool RefusedForRoom(GameState& game) {

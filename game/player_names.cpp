@@ -10,7 +10,7 @@ namespace {
 
 constexpr char kEscape = 0x1B;
 
-// C0 controls, DEL and C1 controls would steer the terminal, not show.
+// Ours: C0 controls, DEL and C1 controls would steer the terminal, not show.
 bool IsPrintable(char32_t character) {
   return character >= 0x20 && character != 0x7F && !(character >= 0x80 && character <= 0x9F);
 }

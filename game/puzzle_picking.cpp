@@ -77,7 +77,7 @@ Verdict Judge(const LadderAnswer& answer) {
       if (answer.side == 1) return Verdict::kNewStart;
       return Verdict::kNewTarget;
     case LadderKind::kTooLong:
-      return Verdict::kNewTarget;  // another target may do
+      return Verdict::kNewTarget;  // Ours: another target may do, as without a ladder
     case LadderKind::kFound:
       break;
   }

@@ -120,7 +120,7 @@ TurnOutcome DeclareSoleSurvivor(GameState& game) {
   return TurnOutcome::kWonBySurvival;
 }
 
-// Only the one player of a one-player game can leave nobody in it, by
+// Ours: only the one player of a one-player game can leave nobody in it, by
 // resigning or by a failed claim: the game ends without a winner.
 TurnOutcome EndWithNobodyLeft(GameState& game) {
   ShowAndWait(game, {"Nobody is left in the game.  (Strike any key...)"});

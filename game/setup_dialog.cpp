@@ -216,7 +216,7 @@ void ProbeDisplay(GameState& game) {
     return;
   }
   WriteLine("Sorry, but the program does not recognize your graphics hardware.");
-  WriteLine(TextModeProblem());
+  WriteLine(TextModeProblem());  // Ours: what the game needs and what it found
   StopTerminated();
 }
 

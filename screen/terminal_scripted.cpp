@@ -30,11 +30,9 @@ struct ScriptedTerminal {
   int64_t clock_at_reset = 10LL * 60 * 60 * 100;
   int64_t elapsed = 0;  // hundredths since reset
   int64_t idle_since = 0;
-  bool keep_frames = false;
   bool drawn_since_snapshot = false;
   std::vector<std::string> console_lines;
   std::vector<std::string> message_log;
-  std::vector<ScreenGrid> frames;
   int32_t bells = 0;
   int32_t clears = 0;
   std::function<void(ScriptedRead)> read_hook;
@@ -130,10 +128,6 @@ void SetReadHook(std::function<void(ScriptedRead)> hook) {
   Terminal().read_hook = std::move(hook);
 }
 
-void KeepScreenFrames(bool keep) {
-  Terminal().keep_frames = keep;
-}
-
 const ScreenGrid& ScriptedScreen() {
   return Terminal().grid;
 }
@@ -151,9 +145,6 @@ const std::vector<std::string>& ConsoleLines() {
 }
 const std::vector<std::string>& MessageLog() {
   return Terminal().message_log;
-}
-const std::vector<ScreenGrid>& ScreenFrames() {
-  return Terminal().frames;
 }
 int32_t BellCount() {
   return Terminal().bells;
@@ -176,7 +167,6 @@ std::string_view TextModeProblem() {
 void ClearScreen() {
   auto& terminal = Terminal();
   SnapshotMessageLine();
-  if (terminal.keep_frames) terminal.frames.push_back(terminal.grid);
   ClearGrid(terminal.grid);
   ++terminal.clears;
 }

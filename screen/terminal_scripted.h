@@ -51,9 +51,6 @@ enum class ScriptedRead { kKey, kLine };
 // is looked at, so that a test can script keys that depend on what the game
 // shows, or look at the game between moves. Cleared by a reset.
 void SetReadHook(std::function<void(ScriptedRead)> hook);
-// Keep full copies of the screens drawn (off by default: the message log is
-// kept always).
-void KeepScreenFrames(bool keep);
 
 const ScreenGrid& ScriptedScreen();
 // Text of one screen row (1 to 25), trailing blanks removed.
@@ -65,8 +62,6 @@ const std::vector<std::string>& ConsoleLines();
 // each time the game starts waiting for a key (trailing blanks removed, one
 // entry a screen).
 const std::vector<std::string>& MessageLog();
-// Copies of the screens as they stood when cleared (with KeepScreenFrames).
-const std::vector<ScreenGrid>& ScreenFrames();
 int32_t BellCount();
 int32_t ClearCount();
 

@@ -1,7 +1,29 @@
-// One shortest ladder between two words over a sorted word list, by a
-// bidirectional breadth-first search: side 1 grows from search_pair[0], side 2
-// from search_pair[1], always the side with fewer open paths, one level at a
-// time, until a new word of one side has been reached by the other.
+// One shortest ladder between two words over a sorted word list.
+//
+// The two sides. A bidirectional breadth-first search: side 1 grows from
+// search_pair[0], side 2 from search_pair[1], always the side with fewer open
+// paths, one level at a time, until a new word of one side has been reached
+// by the other. Each side keeps its open paths in a column of the caller's
+// two work tables (frontier and next, solver/path_tables.h) and the words it
+// has reached in its visited list. A head word's candidates come in a fixed
+// order (solver/word_moves.h: one-letter changes ascending, then the
+// arrangements of its letters), and that order decides which of several
+// shortest ladders comes out (solver/ladder_assembly.h).
+//
+// The workspace. Everything else a search needs (the visited words, the
+// candidate lists, the neighbour cache) lives in the caller's SearchWorkspace
+// (solver/search_tables.h); the solver has no state of its own, so any number
+// of searches can run beside each other in different workspaces.
+//
+// The neighbour cache (solver/neighbour_cache.h). As specified, every
+// candidate is looked up in the dictionary by halving and every visited word
+// in a sorted list. While the dictionary stays the same, the cache finds each
+// head word's neighbours once, by hashing, in exactly the order halving gives
+// them (the same variants and arrangements, tried in the same order, only
+// found faster), and the visited list becomes marks by dictionary position,
+// which hold the same words. The answers are the same byte for byte; the
+// literal way stays selectable (SearchWorkspace::literal_search) and the
+// tests compare the two.
 #pragma once
 
 #include <cstdint>

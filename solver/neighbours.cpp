@@ -9,6 +9,8 @@ namespace lockup {
 
 namespace {
 
+// Ours: a head word with more neighbours than the table holds stops the run
+// (KDX07) rather than writing past the table.
 void AddCandidate(SearchWork& work, const WordField& word) {
   if (work.candidate_count >= kCandidateCapacity) StopInternalError(kStopCandidatesFull);
   work.candidates[work.candidate_count++] = word;

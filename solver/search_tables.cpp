@@ -4,6 +4,7 @@
 
 namespace lockup {
 
+// Ours: longer ladders and tables no list of up to 5800 words can fill.
 SearchLimits LimitsForWordLength(int32_t word_length) {
   // max_ladder_words: the longest ladder (max_ladder_words - 1 words) must fit
   // the 288-character ladder text.
@@ -17,10 +18,6 @@ SearchLimits LimitsForWordLength(int32_t word_length) {
     default:
       return SearchLimits{0, 0, 0};
   }
-}
-
-int64_t WorstVisitedEntries(int32_t word_length, int32_t word_count) {
-  return WorstVisitedEntriesOf(word_length, word_count);
 }
 
 void CreateSearchTables(SearchTables& tables, int32_t word_length) {

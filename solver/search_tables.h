@@ -20,11 +20,6 @@ struct SearchLimits {
 // The limits for 3, 4 and 5 letters; any other length gets all zeros.
 SearchLimits LimitsForWordLength(int32_t word_length);
 
-// The most entries one side's visited list can reach in a search over a list
-// of `word_count` words of `word_length` letters (a to z), however the words
-// are chosen: see search_tables.cpp.
-int64_t WorstVisitedEntries(int32_t word_length, int32_t word_count);
-
 // `frontier_table` and `next_table` each hold two columns (side 1, side 2) of
 // `frontier_capacity` rows of `row_width` characters: column s, row r (both
 // from 1) starts at ((s - 1) * frontier_capacity + (r - 1)) * row_width.

@@ -11,7 +11,7 @@
 
 namespace lockup {
 
-// Exit statuses of the program.
+// Exit statuses of the program. Ours: a failure never ends with 0.
 constexpr int kExitNormal = 0;
 constexpr int kExitError = 1;         // display, word list, internal limits
 constexpr int kExitCtrlC = 130;       // Ctrl-C struck at a key read

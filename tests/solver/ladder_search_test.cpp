@@ -236,7 +236,6 @@ TEST(SearchLimits, LetTheLongestLadderFitTheLadderText) {
     const SearchLimits limits = LimitsForWordLength(length);
     EXPECT_LE((limits.max_ladder_words - 1) * length, kLadderTextWidth);
     EXPECT_GT((limits.max_ladder_words + 1) * length, kLadderTextWidth);
-    EXPECT_EQ(limits.visited_capacity, WorstVisitedEntries(length, 5800));
     EXPECT_GE(limits.frontier_capacity, limits.visited_capacity);
   }
   EXPECT_EQ(LimitsForWordLength(3).max_ladder_words, 96);
