@@ -34,7 +34,7 @@ def install(arguments, prefix):
     for path in ("bin/letter-lockup", "bin/ladder", "share/letter-lockup/words.3le",
                  "share/letter-lockup/words.4le", "share/letter-lockup/words.5le",
                  "share/letter-lockup/COPYING.scowl", "share/man/man6/letter-lockup.6",
-                 "share/man/man6/ladder.6"):
+                 "share/man/man6/ladder.6", "share/doc/letter-lockup/copyright"):
         check(os.path.isfile(os.path.join(prefix, path)), f"{path} was not installed")
 
 
