@@ -15,10 +15,19 @@ uint32_t LetterCode(char letter) {
 // (skipped = word_length: none left out, letters sorted first).
 uint32_t GroupKey(const PoolEntry& word, int32_t word_length, int32_t skipped) {
   char letters[kGraphLongestWord];
-  std::memcpy(letters, word.letters, static_cast<size_t>(word_length));
-  if (skipped == word_length) std::sort(letters, letters + word_length);
+  const int32_t length = std::clamp(word_length, 0, kGraphLongestWord);
+  std::memcpy(letters, word.letters, static_cast<size_t>(length));
+  if (skipped == length) {
+    // At most five letters: sorted by insertion (std::sort here sets off a
+    // false -Warray-bounds in GCC 12 at -O3).
+    for (int32_t k = 1; k < length; ++k) {
+      for (int32_t j = k; j > 0 && letters[j - 1] > letters[j]; --j) {
+        std::swap(letters[j - 1], letters[j]);
+      }
+    }
+  }
   uint32_t key = 0;
-  for (int32_t k = 0; k < word_length; ++k) {
+  for (int32_t k = 0; k < length; ++k) {
     key = (key << 5) | (k == skipped ? 0u : LetterCode(letters[k]));
   }
   return key;
