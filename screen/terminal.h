@@ -83,8 +83,10 @@ void ShowScreenNow();
 // A waiting character code (1 to 127), or 0 when none is waiting; never waits
 // and never echoes. Enter comes as 13 and Backspace as 8, a character beyond
 // ASCII (a letter of another script) as '?'. Keys that are not characters
-// (cursor and function keys, mouse and resize events) are not reported at
-// all. `failed` is set when the keyboard could not be read.
+// (cursor and function keys, mouse and resize events), an escape sequence
+// typed or pasted at once (a lone Escape is key 27) and a malformed UTF-8
+// byte are not reported at all. `failed` is set when the keyboard could not be
+// read; a terminal that has gone away ends the run as SIGHUP instead.
 int32_t ReadKeyNoWait(bool& failed);
 constexpr int32_t kCtrlCKey = 3;  // the key code of Ctrl-C in raw mode
 

@@ -391,12 +391,12 @@ class Game:
         with open(os.path.join(self.directory, "status")) as file:
             return int(file.read().strip())
 
-    def kept_status(self, timeout=5.0):
+    def kept_status(self, timeout=5.0, what="the game"):
         """The status the keeper of an `outlive_terminal` game kept."""
         path = os.path.join(self.directory, "kept-status")
         deadline = time.monotonic() + timeout
         while not os.path.exists(path):
-            check(time.monotonic() < deadline, f"the game did not end within {timeout} s")
+            check(time.monotonic() < deadline, f"{what}: the game did not end within {timeout} s")
             time.sleep(0.03)
         with open(path) as file:
             return int(file.read().strip())
