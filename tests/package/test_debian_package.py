@@ -147,6 +147,12 @@ def test_debian_package(arguments):
         check_unpacked_files(root)
         with open(os.path.join(root, "usr/share/games/letter-lockup/words.4le")) as file:
             packaged = set(file.read().split())
+        version = project_version(arguments.build_dir)
+        # The launcher hands its arguments on to the game.
+        result = subprocess.run([os.path.join(root, "usr/games/letter-lockup"), "--version"],
+                                capture_output=True, text=True, timeout=30, cwd=scratch)
+        check(result.returncode == 0 and result.stdout == f"letter-lockup {version}\n",
+              f"letter-lockup --version: status {result.returncode}, {result.stdout!r}")
 
         # Started from an empty directory, the game plays with the packaged lists.
         empty = os.path.join(scratch, "empty")
