@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "game/move_checks.h"
 #include "game/player_ladders.h"
 #include "solver/search_tables.h"
 
@@ -126,14 +127,12 @@ void MeasurePlayer(ComputerWorkspace& work, const uint8_t* state, int32_t target
 
 bool MayDelete(const GameState& game, const ComputerWorkspace& work, int32_t player, int32_t word) {
   if (word < 0 || word >= work.graph.word_count || work.state[word] != kWordOpen) return false;
-  return game.players[player].delete_count < kDeleteListCapacity &&
-         game.deleted_count < kDeletedWordsCapacity;
+  return RoomToDeleteFor(game, player);
 }
 
 bool MaySave(const GameState& game, const ComputerWorkspace& work, int32_t player, int32_t word) {
   if (word < 0 || word >= work.graph.word_count || work.state[word] != kWordOpen) return false;
-  return game.players[player].save_count < kSaveListCapacity &&
-         game.saved_count < kSavedWordsCapacity;
+  return RoomToSaveFor(game, player);
 }
 
 bool ClaimStands(ComputerWorkspace& work, int32_t player, int32_t extra_word) {

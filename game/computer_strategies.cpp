@@ -8,6 +8,7 @@
 #include "game/computer_moves.h"
 #include "game/computer_outlook.h"
 #include "game/computer_position.h"
+#include "game/move_checks.h"
 #include "game/player_ladders.h"
 
 namespace lockup {
@@ -45,12 +46,10 @@ void Add(ComputerWorkspace& work, const uint8_t* state, MoveList& list, char mov
 
 // Room in the lists for the mover's save or deletion.
 bool RoomToSave(const GameState& game, int32_t mover) {
-  return game.players[mover].save_count < kSaveListCapacity &&
-         game.saved_count < kSavedWordsCapacity;
+  return RoomToSaveFor(game, mover);
 }
 bool RoomToDelete(const GameState& game, int32_t mover) {
-  return game.players[mover].delete_count < kDeleteListCapacity &&
-         game.deleted_count < kDeletedWordsCapacity;
+  return RoomToDeleteFor(game, mover);
 }
 
 // The saves and deletions worth weighing for `mover`. With `real`, the

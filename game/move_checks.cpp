@@ -39,24 +39,33 @@ WordCheck LoseTurn(GameState& game, std::string_view text) {
   return WordCheck::kTurnLost;
 }
 
+bool SaveListFull(const GameState& game, int32_t player) {
+  const PlayerRecord& record = game.players[player];
+  return record.save_count >= kSaveListCapacity ||
+         !BoardColumnHolds(game.player_count, game.word_length, record.save_count + 1,
+                           record.delete_count);
+}
+
+bool DeleteListFull(const GameState& game, int32_t player) {
+  const PlayerRecord& record = game.players[player];
+  return record.delete_count >= kDeleteListCapacity ||
+         !BoardColumnHolds(game.player_count, game.word_length, record.save_count,
+                           record.delete_count + 1);
+}
+
 // Ours: full lists refuse the move before anything changes, and the player keeps
 // the turn: nothing would be written past a list. A list is full too when the
 // mover's column on the board has no room left for its new entry.
 bool RefusedForRoom(GameState& game) {
-  const PlayerRecord& mover = game.players[game.current_player];
   std::string_view full;
   if (IsSaveMove(game.move_letter) || IsSaveToWinMove(game.move_letter)) {
-    if (mover.save_count >= kSaveListCapacity ||
-        !BoardColumnHolds(game.player_count, game.word_length, mover.save_count + 1,
-                          mover.delete_count)) {
+    if (SaveListFull(game, game.current_player)) {
       full = "Your save list is full; ";
     } else if (game.saved_count >= kSavedWordsCapacity) {
       full = "No room for more saved words; ";
     }
   } else {
-    if (mover.delete_count >= kDeleteListCapacity ||
-        !BoardColumnHolds(game.player_count, game.word_length, mover.save_count,
-                          mover.delete_count + 1)) {
+    if (DeleteListFull(game, game.current_player)) {
       full = "Your delete list is full; ";
     } else if (game.deleted_count >= kDeletedWordsCapacity) {
       full = "No room for more deleted words; ";
@@ -68,6 +77,14 @@ bool RefusedForRoom(GameState& game) {
 }
 
 }  // namespace
+
+bool RoomToSaveFor(const GameState& game, int32_t player) {
+  return !SaveListFull(game, player) && game.saved_count < kSavedWordsCapacity;
+}
+
+bool RoomToDeleteFor(const GameState& game, int32_t player) {
+  return !DeleteListFull(game, player) && game.deleted_count < kDeletedWordsCapacity;
+}
 
 WordCheck CheckTypedWord(GameState& game) {
   if (TypedLength(game.typed_word) != game.word_length) {

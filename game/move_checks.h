@@ -15,6 +15,12 @@ enum class WordCheck {
 
 WordCheck CheckTypedWord(GameState& game);
 
+// Whether a Save (a deletion) by the player would find room: in his list and
+// his column on the board, and in the game's saved (deleted) words. The
+// checks refuse a move without room, the turn kept.
+bool RoomToSaveFor(const GameState& game, int32_t player);
+bool RoomToDeleteFor(const GameState& game, int32_t player);
+
 // Adds the typed word to saved_words (kept sorted) and to the mover's save
 // list, and marks it with the arrow. The checks made sure of the room.
 void RecordSave(GameState& game);

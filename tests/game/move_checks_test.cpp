@@ -212,6 +212,12 @@ TEST(ColumnRoom, AColumnFullOnTheBoardRefusesMoreWords) {
                                       static_cast<size_t>(c.word_length)),
               c.last_saved);
 
+    // The computers ask the same question before they choose a move.
+    EXPECT_FALSE(RoomToSaveFor(*game, 1));
+    EXPECT_FALSE(RoomToDeleteFor(*game, 1));
+    EXPECT_TRUE(RoomToSaveFor(*game, 2));
+    EXPECT_TRUE(RoomToDeleteFor(*game, 2));
+
     ResetScriptedTerminal();
     game->current_player = 1;
     const std::string pool = WordPool(*game);
