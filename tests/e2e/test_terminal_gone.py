@@ -55,11 +55,6 @@ PLACES = [at_title_page, at_a_setup_question, in_a_name_being_typed, at_a_board_
 
 
 def test_a_closed_terminal_ends_the_game_as_a_hangup(arguments):
-    # In the sanitizer build LeakSanitizer's own check at exit (which stops the
-    # process to scan it) spins now and then once the terminal has hung up;
-    # the game itself has ended by then, so leaks are not looked for here.
-    if "ASAN_OPTIONS" in os.environ:
-        os.environ["ASAN_OPTIONS"] += ":detect_leaks=0"
     for place in PLACES:
         for how in ("server", "pane"):
             case = f"{place.__name__}, tmux {how} killed"
