@@ -6,6 +6,9 @@ namespace lockup {
 
 namespace {
 
+// Cuts of this many words or more count alike.
+constexpr int32_t kCutCountWeighed = 3;
+
 // Saving an open word makes it free on every ladder through it.
 int32_t SavesNeededAfterSave(const PlayerMeasure& measure, int32_t word) {
   const int32_t through = measure.from_start[word] + measure.to_target[word] - 2;
@@ -60,8 +63,11 @@ Outlook OutlookAfter(ComputerWorkspace& work, uint8_t* state, const MeasureView&
       outlook.saves_needed[p] = OpenWordsFrom(work.graph, state, work.start, measure.target,
                                               work.scratch_cost, work.search);
     }
-    // Only a word the disjoint ladders run through can change the cut.
-    if (measure.carries_flow[word] != 0 && (!save || measure.cut_size < kCutCountLimit)) {
+    // Only a word the disjoint ladders run through can change the cut, and
+    // the score tells cuts apart only up to kCutCountWeighed.
+    const bool may_change =
+        save ? measure.cut_size < kCutCountWeighed : measure.cut_size <= kCutCountWeighed;
+    if (measure.carries_flow[word] != 0 && may_change) {
       int32_t cut_count = 0;
       outlook.cut_size[p] =
           SmallestCut(work.graph, state, work.start, measure.target, work.scratch_cut, cut_count,
@@ -76,6 +82,28 @@ Outlook OutlookAfter(ComputerWorkspace& work, uint8_t* state, const MeasureView&
   state[word] = held;
   refused = !save && left == 0;
   return outlook;
+}
+
+int32_t ScoreStanding(const Outlook& outlook, int32_t player, int32_t mover) {
+  if (!outlook.in_game[player]) return kScoreLost;
+  int32_t left = 0;
+  for (int32_t p = 1; p <= outlook.player_count; ++p) left += outlook.in_game[p] ? 1 : 0;
+  if (left == 1) return kScoreWon;
+  int32_t next = 0;
+  for (int32_t p = 1; p <= outlook.player_count && next == 0; ++p) {
+    if (outlook.in_game[p] && TurnsBefore(outlook, mover, p) == 0) next = p;
+  }
+  const auto standing = [&](int32_t p) {
+    return -100 * outlook.saves_needed[p] + 30 * std::min(outlook.cut_size[p], kCutCountWeighed);
+  };
+  // The one thing it knows of turns: the next player wins at once when he
+  // needs one save or none.
+  if (outlook.saves_needed[next] <= 1) return next == player ? kScoreWon - 1 : kScoreLost + 1;
+  int32_t best_rival = kScoreLost;
+  for (int32_t p = 1; p <= outlook.player_count; ++p) {
+    if (p != player && outlook.in_game[p]) best_rival = std::max(best_rival, standing(p));
+  }
+  return standing(player) - best_rival - 60 * (left - 1);
 }
 
 int32_t ScoreOutlook(const Outlook& outlook, int32_t player, int32_t mover) {
@@ -96,11 +124,11 @@ int32_t ScoreOutlook(const Outlook& outlook, int32_t player, int32_t mover) {
   }
   const int32_t margin = std::clamp(arrival[first_rival] - arrival[player], -2 * left, 2 * left);
   int32_t score = 100 * margin;
-  score += 30 * std::min(outlook.cut_size[player], 3);
+  score += 30 * std::min(outlook.cut_size[player], kCutCountWeighed);
   score -= 10 * outlook.saves_needed[player];
   for (int32_t p = 1; p <= outlook.player_count; ++p) {
     if (p == player || !outlook.in_game[p]) continue;
-    score -= 60 + 15 * std::min(outlook.cut_size[p], 3);
+    score -= 60 + 15 * std::min(outlook.cut_size[p], kCutCountWeighed);
   }
   return score;
 }

@@ -39,4 +39,9 @@ constexpr int32_t kScoreWon = 1000000;
 constexpr int32_t kScoreLost = -1000000;
 int32_t ScoreOutlook(const Outlook& outlook, int32_t player, int32_t mover);
 
+// The plainer measure, which sees of the turns only the next player's
+// immediate win: the player's saves needed and cut size against the best
+// placed rival's.
+int32_t ScoreStanding(const Outlook& outlook, int32_t player, int32_t mover);
+
 }  // namespace lockup

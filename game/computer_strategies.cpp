@@ -8,6 +8,7 @@
 #include "game/computer_moves.h"
 #include "game/computer_outlook.h"
 #include "game/computer_position.h"
+#include "game/computer_tactics.h"
 #include "game/move_checks.h"
 #include "game/player_ladders.h"
 
@@ -16,9 +17,10 @@ namespace lockup {
 namespace {
 
 constexpr int32_t kMostSaves = 30;
-constexpr int32_t kMostDeletionsPerRival = 16;
+constexpr int32_t kMostDeletionsPerRival = 24;
 constexpr int32_t kMostCandidates = 120;
-constexpr int32_t kHardLookAhead = 10;  // best moves looked at over the reply
+constexpr int32_t kMostLookAhead = 10;         // best moves looked at over the reply
+constexpr int32_t kLookAheadPlayerMoves = 20;  // look-ahead moves times players left
 
 constexpr uint8_t kTakenAsSave = 1;
 constexpr uint8_t kTakenAsDeletion = 2;
@@ -56,7 +58,8 @@ bool RoomToDelete(const GameState& game, int32_t mover) {
 // position is the game's own, and the words of the rivals' current ladders
 // (the ones the game searches again) are weighed too.
 void GatherMoves(const GameState& game, ComputerWorkspace& work, const uint8_t* state,
-                 const MeasureView& measures, int32_t mover, bool real, MoveList& list) {
+                 const MeasureView& measures, int32_t mover, bool real, bool thorough,
+                 MoveList& list) {
   std::fill(work.considered, work.considered + work.graph.word_count, uint8_t{0});
   const int32_t count = work.graph.word_count;
   if (RoomToSave(game, mover)) {
@@ -79,9 +82,12 @@ void GatherMoves(const GameState& game, ComputerWorkspace& work, const uint8_t* 
     if (rival.cut_size < kCutCountLimit) {
       for (int32_t k = 0; k < rival.cut_count; ++k) Add(work, state, list, 'd', rival.cut_words[k]);
     }
+    // Near the end every word of his cheapest ladders may be the one to
+    // stop him; earlier, those the disjoint ladders run through.
+    const bool close = thorough && rival.saves_needed <= 2;
     int32_t taken = 0;
     for (int32_t w = 0; w < count && taken < kMostDeletionsPerRival; ++w) {
-      if (rival.carries_flow[w] != 0 && OnCheapestLadder(rival, w)) {
+      if ((close || rival.carries_flow[w] != 0) && OnCheapestLadder(rival, w)) {
         Add(work, state, list, 'd', w);
         ++taken;
       }
@@ -102,7 +108,7 @@ void MeasuresNow(ComputerWorkspace& work, MeasureView& view) {
 
 // Scores every gathered move of `mover` by the outlook it leaves, best first.
 void ScoreMoves(const GameState& game, ComputerWorkspace& work, uint8_t* state,
-                const MeasureView& measures, int32_t mover, MoveList& list) {
+                const MeasureView& measures, int32_t mover, bool counts_turns, MoveList& list) {
   int32_t kept = 0;
   for (int32_t k = 0; k < list.count; ++k) {
     CandidateMove move = list.moves[k];
@@ -110,7 +116,8 @@ void ScoreMoves(const GameState& game, ComputerWorkspace& work, uint8_t* state,
     const Outlook outlook = OutlookAfter(work, state, measures, game.player_count, move.move_letter,
                                          move.word, refused);
     if (refused) continue;
-    move.score = ScoreOutlook(outlook, mover, mover);
+    move.score =
+        counts_turns ? ScoreOutlook(outlook, mover, mover) : ScoreStanding(outlook, mover, mover);
     list.moves[kept++] = move;
   }
   list.count = kept;
@@ -129,7 +136,7 @@ int32_t ValueAfterBestReply(const GameState& game, ComputerWorkspace& work, uint
   // He claims at once, with or without one more save.
   if (now.saves_needed[replier] <= 1) return replier == judge ? kScoreWon : kScoreLost;
   MoveList replies{scratch, 0, scratch_capacity};
-  GatherMoves(game, work, state, measures, replier, false, replies);
+  GatherMoves(game, work, state, measures, replier, false, true, replies);
   int32_t best_for_replier = kScoreLost - 1;
   int32_t value = ScoreOutlook(now, judge, replier);
   for (int32_t k = 0; k < replies.count; ++k) {
@@ -188,6 +195,36 @@ bool FirstSound(const GameState& game, ComputerWorkspace& work, int32_t player,
   return false;
 }
 
+// How the position after the hard computer's move looks once the next
+// player has answered it, as far as the threats that decide games go.
+int32_t JudgeTrial(const GameState& game, ComputerWorkspace& work, const MeasureView& trial,
+                   int32_t player, int32_t replier, CandidateMove* replies,
+                   int32_t reply_capacity) {
+  const PlayerMeasure& his = *trial[replier];
+  const PlayerMeasure& mine = *trial[player];
+  if (his.in_game && his.saves_needed <= 1) return kScoreLost + 1;
+  if (!mine.in_game) return kScoreLost;
+  int32_t rivals = 0;
+  bool rival_close = false;
+  for (int32_t p = 1; p <= game.player_count; ++p) {
+    if (p == player || !trial[p]->in_game) continue;
+    ++rivals;
+    rival_close = rival_close || trial[p]->saves_needed <= 1;
+  }
+  if (rivals == 0) return kScoreWon;
+  if (!rival_close && mine.saves_needed == 1) {
+    int32_t first = -1;
+    if (ClaimingWords(work, work.trial_state, mine.target, -1, rivals + 1, first) > rivals) {
+      return kScoreWon - 2;  // more ways to claim than they have turns to delete
+    }
+  }
+  if (rivals == 1 && mine.saves_needed >= 2 && ForkingSave(work, work.trial_state, his, 1) >= 0) {
+    return kScoreLost + 2;  // he saves into more claims than one deletion can stop
+  }
+  return ValueAfterBestReply(game, work, work.trial_state, trial, replier, player, replies,
+                             reply_capacity);
+}
+
 }  // namespace
 
 ComputerMove ChooseMediumMove(GameState& game, ComputerWorkspace& work, int32_t player) {
@@ -196,8 +233,8 @@ ComputerMove ChooseMediumMove(GameState& game, ComputerWorkspace& work, int32_t 
   MeasureView view;
   MeasuresNow(work, view);
   MoveList list{work.candidates, 0, kMostCandidates};
-  GatherMoves(game, work, work.state, view, player, true, list);
-  ScoreMoves(game, work, work.state, view, player, list);
+  GatherMoves(game, work, work.state, view, player, true, false, list);
+  ScoreMoves(game, work, work.state, view, player, false, list);
   CandidateMove chosen{};
   if (!FirstSound(game, work, player, list, 0, chosen)) return FallbackMove(game, work, player);
   return WordMove(work, chosen.move_letter, chosen.word);
@@ -206,21 +243,58 @@ ComputerMove ChooseMediumMove(GameState& game, ComputerWorkspace& work, int32_t 
 ComputerMove ChooseHardMove(GameState& game, ComputerWorkspace& work, int32_t player) {
   ComputerMove move;
   if (FindWinningMove(game, work, player, move)) return move;
+  const int32_t replier = NextPlayerInGame(game, player);
+  const PlayerMeasure& mine = work.measures[player];
+  const PlayerMeasure& his = work.measures[replier];
+
   MeasureView view;
   MeasuresNow(work, view);
   MoveList list{work.candidates, 0, kMostCandidates};
-  GatherMoves(game, work, work.state, view, player, true, list);
-  ScoreMoves(game, work, work.state, view, player, list);
+  GatherMoves(game, work, work.state, view, player, true, true, list);
+  ScoreMoves(game, work, work.state, view, player, true, list);
+  // A deletion that leaves it alone in the game.
+  CandidateMove chosen{};
+  if (FirstSound(game, work, player, list, 0, chosen) && chosen.score == kScoreWon) {
+    return WordMove(work, chosen.move_letter, chosen.word);
+  }
+
+  // He wins at his turn unless his one claiming word goes.
+  if (replier != player && his.saves_needed <= 1) {
+    int32_t first = -1;
+    const int32_t claiming = ClaimingWords(work, work.state, his.target, -1, 2, first);
+    if (claiming == 1 && SafeDeletion(game, work, player, first)) {
+      return WordMove(work, 'd', first);
+    }
+    if (claiming >= 2) {
+      const int32_t word = DrawingDeletion(game, work, player);
+      if (word >= 0) return WordMove(work, 'e', word);
+    }
+  }
+  // A save that leaves more claiming words than the rivals can delete.
+  bool rival_close = false;
+  for (int32_t p = 1; p <= game.player_count; ++p) {
+    if (p != player && work.measures[p].in_game && work.measures[p].saves_needed <= 1) {
+      rival_close = true;
+    }
+  }
+  if (!rival_close) {
+    const int32_t fork = ForkingSave(work, work.state, mine, game.players_left - 1);
+    if (fork >= 0 && MaySave(game, work, player, fork)) return WordMove(work, 's', fork);
+  }
+
+  // Each move looked at is measured afresh for every player: fewer of them
+  // in a crowded game keep the thinking time down.
+  const int32_t look_ahead =
+      std::clamp(kLookAheadPlayerMoves / std::max(game.players_left, 1), 2, kMostLookAhead);
 
   // The best few moves that the game takes as meant, each answered by the
   // next player's best reply.
   CandidateMove* replies = work.candidates + kMostCandidates;
   const int32_t reply_capacity = kCandidateMoveCapacity - kMostCandidates;
-  const int32_t replier = NextPlayerInGame(game, player);
   CandidateMove best{};
   int32_t best_value = kScoreLost - 1;
   int32_t looked = 0;
-  for (int32_t k = 0; k < list.count && looked < kHardLookAhead; ++k) {
+  for (int32_t k = 0; k < list.count && looked < look_ahead; ++k) {
     CandidateMove candidate{};
     if (!FirstSound(game, work, player, list, k, candidate)) break;
     while (list.moves[k].move_letter != candidate.move_letter ||
@@ -243,15 +317,14 @@ ComputerMove ChooseHardMove(GameState& game, ComputerWorkspace& work, int32_t pl
         if (measure.saves_needed >= kUnreachable) measure.in_game = false;
         trial[p] = &measure;
       }
-      value = ValueAfterBestReply(game, work, work.trial_state, trial, replier, player, replies,
-                                  reply_capacity);
+      value = JudgeTrial(game, work, trial, player, replier, replies, reply_capacity);
     }
     if (value > best_value) {
       best_value = value;
       best = candidate;
     }
   }
-  if (best_value <= kScoreLost + 1) {
+  if (best_value <= kScoreLost + 2) {
     const int32_t word = DrawingDeletion(game, work, player);
     if (word >= 0) return WordMove(work, 'e', word);
   }

@@ -50,6 +50,9 @@ struct ComputerWorkspace {
   int32_t candidate_count = 0;
   uint8_t considered[kGraphWordCapacity];    // scratch: words already taken as candidates
   int32_t word_choices[kGraphWordCapacity];  // scratch: words to draw one from
+  // Words reached from the start and from a target over saved words.
+  uint8_t region_from[kGraphWordCapacity];
+  uint8_t region_to[kGraphWordCapacity];
   // Scratch of one player's measure taken again after a move tried out.
   int16_t scratch_cost[kGraphWordCapacity];
   uint8_t scratch_flow[kGraphWordCapacity];

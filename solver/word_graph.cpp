@@ -159,6 +159,7 @@ bool BuildWordGraph(WordGraph& graph, WordListView list, int32_t count, int32_t 
   graph.word_length = 0;
   graph.word_count = 0;
   graph.kinds = 0;
+  graph.listed = false;
   if (word_length < 1 || word_length > kGraphLongestWord || count < 0 ||
       count > kGraphWordCapacity || !IsListOfLetters(list, count, word_length)) {
     return false;
@@ -191,6 +192,23 @@ bool BuildWordGraph(WordGraph& graph, WordListView list, int32_t count, int32_t 
       first = end;
     }
   }
+  // The links listed, when they fit.
+  graph.listed = false;
+  int32_t links = 0;
+  for (int32_t w = 0; w < count; ++w) {
+    graph.link_first[w] = links;
+    bool fits = true;
+    ForEachNeighbour(graph, w, [&](int32_t v) {
+      if (links >= kGraphLinkCapacity) {
+        fits = false;
+        return;
+      }
+      graph.links[links++] = static_cast<uint16_t>(v);
+    });
+    if (!fits) return true;  // the groups serve
+  }
+  graph.link_first[count] = links;
+  graph.listed = true;
   return true;
 }
 
@@ -310,6 +328,50 @@ int32_t SmallestCut(const WordGraph& graph, const uint8_t* state, int32_t from, 
     }
   }
   return units;
+}
+
+int32_t MarkSavedRegion(const WordGraph& graph, const uint8_t* state, int32_t from, int32_t extra,
+                        uint8_t* mark, GraphSearchWork& work) {
+  const int32_t count = graph.word_count;
+  std::fill(mark, mark + count, uint8_t{0});
+  if (from < 0 || from >= count) return 0;
+  const auto free = [&](int32_t w) { return state[w] == kWordSaved || w == extra; };
+  int32_t head = 0;
+  int32_t tail = 0;
+  mark[from] = 1;
+  work.queue[tail++] = from;
+  while (head < tail) {
+    const int32_t w = work.queue[head++];
+    ForEachNeighbour(graph, w, [&](int32_t v) {
+      if (mark[v] != 0 || !free(v) || state[v] == kWordGone) return;
+      mark[v] = 1;
+      work.queue[tail++] = v;
+    });
+  }
+  return tail;
+}
+
+int32_t CountBridges(const WordGraph& graph, const uint8_t* state, const uint8_t* from_region,
+                     const uint8_t* to_region, int32_t skip, int32_t most, int32_t& first,
+                     GraphSearchWork& work) {
+  const int32_t count = graph.word_count;
+  first = -1;
+  std::fill(work.seen, work.seen + count, uint8_t{0});
+  int32_t found = 0;
+  for (int32_t u = 0; u < count && found < most; ++u) {
+    if (from_region[u] == 0) continue;
+    if (to_region[u] != 0) return most;
+    ForEachNeighbour(graph, u, [&](int32_t v) {
+      if (found >= most || v == skip || state[v] != kWordOpen || work.seen[v] != 0) return;
+      work.seen[v] = 1;
+      bool touches = false;
+      ForEachNeighbour(graph, v, [&](int32_t t) { touches = touches || to_region[t] != 0; });
+      if (!touches) return;
+      if (found == 0) first = v;
+      ++found;
+    });
+  }
+  return found;
 }
 
 }  // namespace lockup

@@ -25,6 +25,9 @@ constexpr int32_t kGraphGroupKinds = kGraphLongestWord + 1;  // positions, then 
 // deletions than this to be cut off is as safe as can matter.
 constexpr int32_t kCutCountLimit = 4;
 constexpr int16_t kUnreachable = 30000;
+// Room for the links listed word by word, which the searches walk fastest;
+// a dictionary with more links is walked through its groups instead.
+constexpr int32_t kGraphLinkCapacity = 1 << 19;
 
 // A word's state in the position asked about.
 enum WordState : uint8_t {
@@ -44,6 +47,11 @@ struct WordGraph {
   uint16_t group_first[kGraphGroupKinds][kGraphWordCapacity];
   uint16_t group_size[kGraphGroupKinds][kGraphWordCapacity];
   uint32_t keys[kGraphWordCapacity];  // scratch of the build
+  // The same links listed: word w's are links[link_first[w]] up to
+  // links[link_first[w + 1]], when `listed`.
+  bool listed = false;
+  int32_t link_first[kGraphWordCapacity + 1];
+  uint16_t links[kGraphLinkCapacity];
 };
 
 // Builds the graph over entries 1 to count of a sorted list of words of
@@ -57,6 +65,11 @@ int32_t FindGraphWord(const WordGraph& graph, const char* letters);
 // Calls visit(v) for every neighbour v of w, whatever its state.
 template <typename Visit>
 void ForEachNeighbour(const WordGraph& graph, int32_t w, Visit&& visit) {
+  if (graph.listed) {
+    const int32_t end = graph.link_first[w + 1];
+    for (int32_t k = graph.link_first[w]; k < end; ++k) visit(static_cast<int32_t>(graph.links[k]));
+    return;
+  }
   for (int32_t g = 0; g < graph.kinds; ++g) {
     const uint16_t* group = graph.order[g] + graph.group_first[g][w];
     const int32_t size = graph.group_size[g][w];
@@ -104,5 +117,18 @@ int32_t OpenWordsFrom(const WordGraph& graph, const uint8_t* state, int32_t from
 int32_t SmallestCut(const WordGraph& graph, const uint8_t* state, int32_t from, int32_t to,
                     int32_t* cut_words, int32_t& cut_count, uint8_t* carries_flow,
                     GraphSearchWork& work);
+
+// Marks (mark[w] = 1, the rest 0) the words a ladder can reach from `from`
+// over saved words only, `extra` (-1 for none) taken as saved too. Returns
+// how many.
+int32_t MarkSavedRegion(const WordGraph& graph, const uint8_t* state, int32_t from, int32_t extra,
+                        uint8_t* mark, GraphSearchWork& work);
+
+// The open words other than `skip` that touch both marked regions (each one,
+// saved, would join them), counted up to `most`; the first goes to `first`.
+// Regions that already meet count as `most`.
+int32_t CountBridges(const WordGraph& graph, const uint8_t* state, const uint8_t* from_region,
+                     const uint8_t* to_region, int32_t skip, int32_t most, int32_t& first,
+                     GraphSearchWork& work);
 
 }  // namespace lockup

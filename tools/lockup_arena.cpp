@@ -61,6 +61,7 @@ struct ArenaSettings {
   uint64_t seed = 1;
   int32_t jobs = 1;
   std::string lists = LOCKUP_DATA_DIR;
+  bool trace = false;  // every move on standard error
 };
 
 // What one game came to.
@@ -172,7 +173,25 @@ class ArenaGame {
     }
     keys += 'y';
     ++result_.turns;
+    if (settings_.trace) Trace(player, move);
     ScriptKeys(keys);
+  }
+
+  void Trace(int32_t player, const ComputerMove& move) const {
+    const GameState& game = *game_;
+    std::fprintf(stderr, "game %d turn %d: player %d (%s) %c %.*s |", index_, result_.turns, player,
+                 settings_.seat_names[static_cast<size_t>(SeatOf(player))].c_str(),
+                 move.move_letter, IsWordMove(move.move_letter) ? game.word_length : 0,
+                 move.word.letters);
+    for (int32_t p = 1; p <= game.player_count; ++p) {
+      const PlayerMeasure& m = work_.measures[p];
+      if (!game.players[p].in_game) {
+        std::fprintf(stderr, " p%d out", p);
+      } else {
+        std::fprintf(stderr, " p%d need %d cut %d", p, m.saves_needed, m.cut_size);
+      }
+    }
+    std::fprintf(stderr, "\n");
   }
 
   // The first message that decides the game says how.
@@ -186,6 +205,9 @@ class ArenaGame {
       noted_mistake_ = false;
     }
     if (decided_) return;
+    if (settings_.trace && Contains(message, "only one left")) {
+      std::fprintf(stderr, "game %d: %s\n", index_, message.c_str());
+    }
     if (Contains(message, "you win!  An optimal")) {
       Decide(kClaim, game.current_player);
     } else if (Contains(message, "you are the only one left")) {
@@ -245,6 +267,10 @@ bool ParseArguments(int argc, char** argv, ArenaSettings& settings) {
   for (int k = 1; k < argc; ++k) {
     const std::string_view option = argv[k];
     if (option == "--help") return false;
+    if (option == "--trace") {
+      settings.trace = true;
+      continue;
+    }
     if (k + 1 >= argc) return false;
     const char* value = argv[++k];
     int64_t number = 0;
