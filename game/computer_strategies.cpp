@@ -307,10 +307,18 @@ ComputerMove ChooseHardMove(GameState& game, ComputerWorkspace& work, int32_t pl
       // The position after the move, measured afresh for every player.
       std::memcpy(work.trial_state, work.state, static_cast<size_t>(work.graph.word_count));
       work.trial_state[candidate.word] = candidate.move_letter == 's' ? kWordSaved : kWordGone;
+      // Only the players the move touches, the mover and the replier are
+      // measured again; the others keep their measures.
+      bool refused = false;
+      const Outlook after = OutlookAfter(work, work.state, view, game.player_count,
+                                         candidate.move_letter, candidate.word, refused);
       MeasureView trial;
       for (int32_t p = 0; p <= kMaxPlayers; ++p) trial[p] = &work.measures[p];
       for (int32_t p = 1; p <= game.player_count; ++p) {
         if (!work.measures[p].in_game) continue;
+        const bool touched = after.saves_needed[p] != work.measures[p].saves_needed ||
+                             after.cut_size[p] != work.measures[p].cut_size || !after.in_game[p];
+        if (!touched && p != player && p != replier) continue;
         PlayerMeasure& measure = work.trial_measures[p];
         measure.in_game = true;
         MeasurePlayer(work, work.trial_state, work.measures[p].target, measure);

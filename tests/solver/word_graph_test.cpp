@@ -119,7 +119,8 @@ TEST_F(WordGraphTest, SavesNeededCountOnlyOpenWords) {
     for (const char* w : c.gone) Set(w, kWordGone);
     EXPECT_EQ(SavesNeeded(), c.needed) << c.saved.size() << " saved, " << c.gone.size() << " gone";
   }
-  // Through each word: from the start (the word counted) plus to the target.
+  // From the start to each word, the word counted when open.
+  SetUp();
   SavesNeeded();
   EXPECT_EQ(f_->cost[At("cot")], 1);
   EXPECT_EQ(f_->cost[At("dot")], 2);
