@@ -58,7 +58,7 @@ void PlayTimedGame(GameState& game, ComputerStrength strength, ComputerWorkspace
     const auto ended = std::chrono::steady_clock::now();
     milliseconds.push_back(std::chrono::duration<double, std::milli>(ended - started).count());
     std::string keys(1, move.move_letter);
-    if (IsWordMove(move.move_letter)) keys.append(move.word.letters, 5);
+    if (TakesWord(MoveOf(move.move_letter))) keys.append(move.word.letters, 5);
     ScriptKeys(keys + "y");
   });
   try {

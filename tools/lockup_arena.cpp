@@ -181,7 +181,7 @@ class ArenaGame {
     const GameState& game = *game_;
     std::fprintf(stderr, "game %d turn %d: player %d (%s) %c %.*s |", index_, result_.turns, player,
                  settings_.seat_names[static_cast<size_t>(SeatOf(player))].c_str(),
-                 move.move_letter, IsWordMove(move.move_letter) ? game.word_length : 0,
+                 move.move_letter, TakesWord(MoveOf(move.move_letter)) ? game.word_length : 0,
                  move.word.letters);
     for (int32_t p = 1; p <= game.player_count; ++p) {
       const PlayerMeasure& m = work_.measures[p];

@@ -62,9 +62,9 @@ void Save(GameState& game, int32_t p, const char* word) {
   RecordSave(game);
 }
 
-std::string Move(const GameState& game, const ComputerMove& move) {
+std::string Shown(const GameState& game, const ComputerMove& move) {
   std::string text(1, move.move_letter);
-  if (IsWordMove(move.move_letter)) text += " " + Letters(move.word, game.word_length);
+  if (TakesWord(MoveOf(move.move_letter))) text += " " + Letters(move.word, game.word_length);
   return text;
 }
 
@@ -74,7 +74,7 @@ TEST(ComputerPlayerTest, ClaimsAWinItHasWhateverItsStrength) {
     Save(*game, 2, "cot");
     Save(*game, 2, "cog");
     const ComputerMove move = ChooseComputerMove(*game, 1, strength, Workspace());
-    EXPECT_EQ(Move(*game, move), "w") << NameOf(strength);
+    EXPECT_EQ(Shown(*game, move), "w") << NameOf(strength);
   }
 }
 
@@ -83,7 +83,7 @@ TEST(ComputerPlayerTest, SavesToWinWhenOneSaveWins) {
        {ComputerStrength::kEasy, ComputerStrength::kMedium, ComputerStrength::kHard}) {
     auto game = ThreeLetterGame({{"Ann", "dog"}, {"Bob", "him"}});
     Save(*game, 2, "cot");
-    const std::string move = Move(*game, ChooseComputerMove(*game, 1, strength, Workspace()));
+    const std::string move = Shown(*game, ChooseComputerMove(*game, 1, strength, Workspace()));
     EXPECT_TRUE(move == "a cog" || move == "a dot") << NameOf(strength) << ": " << move;
   }
 }
@@ -94,7 +94,7 @@ TEST(ComputerPlayerTest, NeverClaimsAWinItHasNotGot) {
       auto game = ThreeLetterGame({{"Ann", "dog"}, {"Bob", "him"}});
       SeedRandom(game->random, seed);
       const ComputerMove move = ChooseComputerMove(*game, 1, strength, Workspace());
-      EXPECT_FALSE(IsWinClaim(move.move_letter)) << NameOf(strength) << " " << Move(*game, move);
+      EXPECT_FALSE(IsWinClaim(move.move_letter)) << NameOf(strength) << " " << Shown(*game, move);
     }
   }
 }
@@ -104,7 +104,7 @@ TEST(ComputerPlayerTest, CutsOffARivalWhoseLadderHangsOnOneWord) {
   for (ComputerStrength strength : {ComputerStrength::kMedium, ComputerStrength::kHard}) {
     auto game = ThreeLetterGame({{"Ann", "him"}, {"Bob", "dog"}});
     const ComputerMove move = ChooseComputerMove(*game, 1, strength, Workspace());
-    EXPECT_EQ(Move(*game, move), "d cot") << NameOf(strength);
+    EXPECT_EQ(Shown(*game, move), "d cot") << NameOf(strength);
   }
 }
 
@@ -117,7 +117,7 @@ TEST(ComputerPlayerTest, HardProtectsItsOnlyBottleneckBeforeARivalCutsIt) {
                                  "babb", "bbaa", "bbba", "bbbb"},
                                 "aaaa", {{"Ann", "bbbb"}, {"Bob", "accc"}});
   const ComputerMove move = ChooseComputerMove(*game, 1, ComputerStrength::kHard, Workspace());
-  EXPECT_EQ(Move(*game, move), "s baaa");
+  EXPECT_EQ(Shown(*game, move), "s baaa");
 }
 
 TEST(ComputerPlayerTest, StopsARivalWhoWouldWinByOneSave) {
@@ -127,7 +127,7 @@ TEST(ComputerPlayerTest, StopsARivalWhoWouldWinByOneSave) {
     auto game = ThreeLetterGame({{"Ann", "dog"}, {"Bob", "him"}});
     Save(*game, 2, "hit");
     const ComputerMove move = ChooseComputerMove(*game, 1, strength, Workspace());
-    EXPECT_EQ(Move(*game, move), "d hat") << NameOf(strength);
+    EXPECT_EQ(Shown(*game, move), "d hat") << NameOf(strength);
   }
 }
 
@@ -183,7 +183,7 @@ class ComputerGames {
     const auto strength = kStrengths[(static_cast<int32_t>(first_) + p) % 4];
     const ComputerMove move = ChooseComputerMove(*game_, p, strength, Workspace());
     std::string keys(1, move.move_letter);
-    if (IsWordMove(move.move_letter)) {
+    if (TakesWord(MoveOf(move.move_letter))) {
       keys.append(move.word.letters, static_cast<size_t>(word_length_));
     }
     ScriptKeys(keys + "y");
