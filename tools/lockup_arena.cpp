@@ -198,7 +198,8 @@ class ArenaGame {
   void NoteEnding(const std::string& message) {
     GameState& game = *game_;
     if (Contains(message, "you lose your turn") || Contains(message, "no solution yet") ||
-        Contains(message, "Not an acceptable choice") || Contains(message, "failed to cut off")) {
+        Contains(message, "Not an acceptable choice") || Contains(message, "failed to cut off") ||
+        Contains(message, "list is full") || Contains(message, "No room for more")) {
       if (!noted_mistake_) ++result_.mistakes;
       noted_mistake_ = true;
     } else {
