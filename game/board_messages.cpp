@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "game/computer_seats.h"
+#include "game/computer_turn.h"
 #include "screen/text_cells.h"
 
 namespace lockup {
@@ -119,6 +121,7 @@ void ShowBoard(GameState& game, BoardWait wait, float seconds) {
 }
 
 char WaitForKeyOnBoard(GameState& game) {
+  if (NoPersonPlays(game)) return AnswerForNobody(game);
   do {
     ShowBoard(game, BoardWait::kKey);
   } while (!game.key_struck);

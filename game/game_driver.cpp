@@ -1,8 +1,11 @@
 #include "game/game_driver.h"
 
+#include <memory>
 #include <string>
 
 #include "game/board_messages.h"
+#include "game/computer_seats.h"
+#include "game/computer_workspace.h"
 #include "game/list_setup.h"
 #include "game/puzzle_picking.h"
 #include "game/setup_dialog.h"
@@ -21,6 +24,23 @@ void ShowGameOver(GameState& game) {
   ShowMessage(game, {"Game over; thank you."}, BoardWait::kNone);
 }
 
+// Everything after the setup questions.
+[[noreturn]] void PlaySetUpGame(GameState& game, const GameOptions& options) {
+  LoadWordList(game);
+  SetPlayerFlags(game);
+  PickPuzzles(game);
+  SetUpLists(game);
+  // One workspace serves every computer seat: they move one at a time.
+  std::unique_ptr<ComputerWorkspace> computer_workspace;
+  if (AnyComputerPlays(game)) {
+    computer_workspace = std::make_unique<ComputerWorkspace>();
+    game.computer_workspace = computer_workspace.get();
+  }
+  StudyPuzzles(game);
+  EndGame(game, PlayTurns(game));
+  StopProgram(ReplayNote(game.deal_seed) + (options.watch ? " --watch" : ""), kExitNormal);
+}
+
 }  // namespace
 
 TurnOutcome PlayTurns(GameState& game) {
@@ -34,6 +54,7 @@ TurnOutcome PlayTurns(GameState& game) {
 }
 
 void EndGame(GameState& game, TurnOutcome outcome) {
+  game.computer_turn = ComputerTurn{};  // a key struck in the last turn skips no report
   ReportEndOfGame(game, outcome);
   ShowGameOver(game);
 }
@@ -54,14 +75,12 @@ void RunGame(GameState& game, const GameOptions& options) {
   ProbeDisplay(game);
   ShowTitle(game.display_kind);
   ShowCredits(game.display_kind);
-  AskSetup(game);
-  LoadWordList(game);
-  SetPlayerFlags(game);
-  PickPuzzles(game);
-  SetUpLists(game);
-  StudyPuzzles(game);
-  EndGame(game, PlayTurns(game));
-  StopProgram(ReplayNote(game.deal_seed), kExitNormal);
+  if (options.watch) {
+    AskWatchSetup(game);
+  } else {
+    AskSetup(game, SetupOffer::kComputerPlayers);
+  }
+  PlaySetUpGame(game, options);
 }
 
 }  // namespace lockup

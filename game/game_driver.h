@@ -12,13 +12,17 @@ namespace lockup {
 // What the command line asks of a game.
 struct GameOptions {
   bool seed_given = false;
-  uint32_t seed = 0;  // the deal's seed, when given
+  uint32_t seed = 0;   // the deal's seed, when given
+  bool watch = false;  // a game of computer players alone, to watch
 };
 
 // Runs the whole game and ends the program; never returns. Every draw of the
-// game (the order of play, every puzzle) comes from one generator seeded once
-// at the start: with the seed given, or else with one drawn from the clock.
-// The text left after the end names the seed, to play the deal again.
+// game (the order of play, every puzzle, the computers' moves) comes from one
+// generator seeded once at the start: with the seed given, or else with one
+// drawn from the clock. The text left after the end names the seed, to play
+// the deal again. The setup offers computer players; a game to watch asks
+// only the display, how many computers play and the word length, and answers
+// its own questions.
 [[noreturn]] void RunGame(GameState& game, const GameOptions& options = {});
 
 // A seed from the time of day: hundredths of a second since midnight.

@@ -46,6 +46,11 @@
 
 namespace lockup {
 
+// Computer players (game/computer_player.h): the strength a computer seat
+// plays at, and the scratch it thinks in, owned by whoever runs the game.
+enum class ComputerStrength : int32_t;
+struct ComputerWorkspace;
+
 constexpr int32_t kMaxPlayers = 9;
 constexpr int32_t kNameCharacters = 10;
 constexpr int32_t kNameBytes = 4 * kNameCharacters;  // UTF-8, whole characters only
@@ -76,6 +81,8 @@ struct PlayerRecord {
   bool on_ladder_hit = false;
   bool cut_off = false;
   bool ladder_shown = false;
+  bool is_computer = false;  // the game plays this seat itself
+  ComputerStrength strength{};
   WordField save_list[kSaveListCapacity] = {};  // entry k at [k - 1]
   int32_t save_count = 0;
   WordField delete_list[kDeleteListCapacity] = {};
@@ -86,6 +93,19 @@ struct PlayerRecord {
   int32_t first_ladder_length = 0;
   LadderText backup_ladder = {};
   int32_t backup_ladder_length = 0;
+};
+
+// The keys a computer types on its turn: the move letter, the word of a word
+// move and the yes of the confirmation, struck one by one as the turn's
+// prompts ask for them.
+constexpr int32_t kComputerKeysCapacity = 8;
+struct ComputerTurn {
+  bool typing = false;          // between the computer's prompt and its confirmation
+  bool pauses_skipped = false;  // a key was struck during this turn
+  int32_t moves_chosen = 0;     // this turn, for the one that was sent back
+  char keys[kComputerKeysCapacity] = {};
+  int32_t key_count = 0;
+  int32_t next_key = 0;
 };
 
 struct GameState {
@@ -127,6 +147,13 @@ struct GameState {
   bool key_wait = false;
   char key = 0;
   bool key_struck = false;
+
+  // Computer seats: how long each step of a computer's turn stays on the
+  // board (0 for no pauses), its turn in progress, and its workspace, which
+  // must be set before a computer moves.
+  float computer_pace_seconds = 0.5f;
+  ComputerTurn computer_turn;
+  ComputerWorkspace* computer_workspace = nullptr;
 
   SearchTables search_tables;        // created after the word length answer
   SearchWorkspace search_workspace;  // the game's own searches, one at a time

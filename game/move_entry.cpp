@@ -1,6 +1,7 @@
 #include "game/move_entry.h"
 
 #include "game/board_messages.h"
+#include "game/computer_turn.h"
 #include "game/move_letters.h"
 #include "game/yes_no.h"
 #include "screen/terminal.h"
@@ -77,35 +78,49 @@ std::string_view TypedLetters(const GameState& game, int32_t count) {
   return {game.typed_word.letters, static_cast<size_t>(count)};
 }
 
+// The mover's answer to the question in place, asked again until it is Y,
+// y, N or n; true for yes.
+bool MoverSaysYes(GameState& game) {
+  for (;;) {
+    const char key = MoverKey(game);
+    if (IsYes(key)) return true;
+    if (IsNo(key)) return false;
+  }
+}
+
 // Exactly word_length keys, whatever they are: there is no editing and no
 // end key. Each key redraws the board with the letters so far.
 void TypeWord(GameState& game) {
   SetMessage(game, {CurrentName(game), WordPrompt(MoveOf(game.move_letter))});
-  const char first_letter = WaitForKeyOnBoard(game);
+  const char first_letter = MoverKey(game);
   game.typed_word = BlankWord();
   game.typed_word.letters[0] = first_letter;
   for (int32_t k = 1; k < game.word_length; ++k) {
     SetMessage(game, {TypedLetters(game, k)});
-    game.typed_word.letters[k] = WaitForKeyOnBoard(game);
+    game.typed_word.letters[k] = MoverKey(game);
   }
   SetMessage(game, {TypedLetters(game, game.word_length)});
-  ShowBoard(game, BoardWait::kPause, kWordPauseSeconds);
+  if (MoverIsComputer(game)) {
+    ShowComputerStep(game);
+  } else {
+    ShowBoard(game, BoardWait::kPause, kWordPauseSeconds);
+  }
 }
 
 bool ConfirmWord(GameState& game) {
   SetMessage(game, {CurrentName(game), ConfirmationLeadIn(MoveOf(game.move_letter)), "\"",
                     TypedLetters(game, game.word_length), "\".  Please confirm:  Y or N."});
-  return AskYesNo(game);
+  return MoverSaysYes(game);
 }
 
 bool ConfirmResignation(GameState& game) {
   SetMessage(game, {CurrentName(game), ", you've elected to resign.  Please confirm: Y or N."});
-  return AskYesNo(game);
+  return MoverSaysYes(game);
 }
 
 bool ConfirmWinClaim(GameState& game) {
   SetMessage(game, {CurrentName(game), ", you've elected to win.  Please confirm: Y or N."});
-  return AskYesNo(game);
+  return MoverSaysYes(game);
 }
 
 // From the letter check on; with `reprompt_first` the message in place is
@@ -115,11 +130,11 @@ MoveChoice ChooseMove(GameState& game, bool reprompt_first) {
   for (;;) {
     if (reprompt) {
       Bell();
-      game.move_letter = WaitForKeyOnBoard(game);
+      game.move_letter = MoverKey(game);
     }
     while (!IsMoveLetter(game.move_letter, game.players_left)) {
       ComposeBadLetter(game);
-      game.move_letter = WaitForKeyOnBoard(game);
+      game.move_letter = MoverKey(game);
     }
     if (IsResignMove(game.move_letter)) {
       if (ConfirmResignation(game)) return MoveChoice::kResign;
@@ -151,8 +166,9 @@ void ComposeReprompt(GameState& game, std::string_view lead_in) {
 
 MoveChoice EnterMove(GameState& game) {
   ComposeMovePrompt(game);
-  if (game.time_limit_on) {
+  if (game.time_limit_on && !MoverIsComputer(game)) {
     // Only this first key is timed; running out costs the bell and a re-prompt.
+    // A computer is never timed.
     ShowBoard(game, BoardWait::kTimedKey, game.turn_seconds);
     if (!game.key_struck) {
       game.move_letter = '\0';
@@ -161,7 +177,7 @@ MoveChoice EnterMove(GameState& game) {
     }
     game.move_letter = game.key;
   } else {
-    game.move_letter = WaitForKeyOnBoard(game);
+    game.move_letter = MoverKey(game);
   }
   return ChooseMove(game, false);
 }

@@ -127,7 +127,8 @@ void StudyPuzzles(GameState& game) {
     ShowMessage(game, {kStudyTimed}, BoardWait::kTimedKey, game.study_seconds);
     if (!game.key_struck) Bell();
   } else {
-    ShowMessage(game, {kStudyUntimed}, BoardWait::kKey);
+    SetMessage(game, {kStudyUntimed});
+    WaitForKeyOnBoard(game);
   }
 }
 

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string_view>
 
+#include "game/computer_seats.h"
 #include "game/player_names.h"
 #include "game/typed_numbers.h"
 #include "game/yes_no.h"
@@ -34,6 +35,11 @@ constexpr std::string_view kStudyQuestion = "How many minutes to study puzzles b
 constexpr std::string_view kTypeNumber = "Type a number, then strike ENTER.";
 constexpr std::string_view kTurnQuestion =
     "How many minutes for each turn?  Type a number, then strike ENTER.";
+// Ours: the computer players. The count question names the digits it takes.
+constexpr std::string_view kComputersQuestion = "How many of them will the computer play: 0 ";
+constexpr std::string_view kStrengthQuestion =
+    "How well should the computer play: Easy, Medium or Hard? E, M or H";
+constexpr std::string_view kWatchQuestion = "How many computer players: 2 to 9?";
 // Ours: the minutes line held something other than a number.
 constexpr std::string_view kNotANumber = "Please type a number, such as 5 or 2.5.";
 
@@ -110,12 +116,55 @@ void AskPlayerCount(GameState& game) {
   }
 }
 
-void ReadNames(GameState& game) {
+// A digit from 0 to player_count - 1.
+int32_t AskComputerCount(const GameState& game) {
+  const int32_t most = game.player_count - 1;
+  char question[kComputersQuestion.size() + 8];
+  size_t length = 0;
+  for (const char letter : kComputersQuestion) question[length++] = letter;
+  for (const char letter : std::string_view(most == 1 ? "or " : "to ")) question[length++] = letter;
+  question[length++] = static_cast<char>('0' + most);
+  question[length++] = '?';
+  WriteLine("");
+  for (;;) {
+    WriteLine(std::string_view(question, length));
+    const char key = KeyAnswer();
+    if (key >= '0' && key <= '0' + most) return key - '0';
+    WriteLine(kSorry);
+  }
+}
+
+ComputerStrength AskComputerStrength() {
+  WriteLine("");
+  for (;;) {
+    WriteLine(kStrengthQuestion);
+    const char key = KeyAnswer();
+    if (IsLetterKey(key, 'E')) return ComputerStrength::kEasy;
+    if (IsLetterKey(key, 'M')) return ComputerStrength::kMedium;
+    if (IsLetterKey(key, 'H')) return ComputerStrength::kHard;
+    WriteLine(kSorry);
+  }
+}
+
+void AskWatchedCount(GameState& game) {
+  for (;;) {
+    WriteLine(kWatchQuestion);
+    const char key = KeyAnswer();
+    if (key >= '2' && key <= '9') {
+      game.player_count = key - '0';
+      return;
+    }
+    WriteLine(kSorry);
+  }
+}
+
+// The names of the people, who sit in seats 1 to `people`.
+void ReadNames(GameState& game, int32_t people) {
   WriteLine("");
   WriteLine(kIntroduce);
   WriteLine(kOrderAtRandom);
   char line[kTypedLineBytes];
-  for (int32_t p = 1; p <= game.player_count; ++p) {
+  for (int32_t p = 1; p <= people; ++p) {
     const int32_t length = ReadLine(line, kTypedLineBytes);
     TakeName(std::string_view(line, static_cast<size_t>(length)), game.players[p]);
   }
@@ -135,18 +184,28 @@ void DrawOrderOfPlay(GameState& game) {
     }
   }
 
-  struct TypedName {
-    char bytes[kNameBytes];
-    int32_t length;
+  // The seats so far hold a name and, for a computer, its strength.
+  struct Seat {
+    char name[kNameBytes];
+    int32_t name_length;
+    bool is_computer;
+    ComputerStrength strength;
   };
-  TypedName typed[kMaxPlayers + 1] = {};
+  Seat typed[kMaxPlayers + 1] = {};
   for (int32_t p = 1; p <= count; ++p) {
-    for (int32_t k = 0; k < kNameBytes; ++k) typed[p].bytes[k] = game.players[p].name[k];
-    typed[p].length = game.players[p].name_length;
+    const PlayerRecord& player = game.players[p];
+    for (int32_t k = 0; k < kNameBytes; ++k) typed[p].name[k] = player.name[k];
+    typed[p].name_length = player.name_length;
+    typed[p].is_computer = player.is_computer;
+    typed[p].strength = player.strength;
   }
   for (int32_t i = 1; i <= count; ++i) {
-    for (int32_t k = 0; k < kNameBytes; ++k) game.players[i].name[k] = typed[order[i]].bytes[k];
-    game.players[i].name_length = typed[order[i]].length;
+    PlayerRecord& player = game.players[i];
+    const Seat& seat = typed[order[i]];
+    for (int32_t k = 0; k < kNameBytes; ++k) player.name[k] = seat.name[k];
+    player.name_length = seat.name_length;
+    player.is_computer = seat.is_computer;
+    player.strength = seat.strength;
   }
 }
 
@@ -204,6 +263,13 @@ void AskTimeLimits(GameState& game) {
   game.turn_seconds = ReadMinutesAsSeconds();
 }
 
+void AskDisplay(GameState& game) {
+  for (int32_t k = 0; k < kScreenRows; ++k) WriteLine("");  // scrolls the title away
+  if (game.display_kind == TextMode::kColour) AskDisplayKind(game);
+  if (game.display_kind == TextMode::kMonochrome) WriteMonochromeNote(game);
+  WriteLine("");
+}
+
 }  // namespace
 
 void ProbeDisplay(GameState& game) {
@@ -220,16 +286,30 @@ void ProbeDisplay(GameState& game) {
   StopTerminated();
 }
 
-void AskSetup(GameState& game) {
-  for (int32_t k = 0; k < kScreenRows; ++k) WriteLine("");  // scrolls the title away
-  if (game.display_kind == TextMode::kColour) AskDisplayKind(game);
-  if (game.display_kind == TextMode::kMonochrome) WriteMonochromeNote(game);
-  WriteLine("");
+void AskSetup(GameState& game, SetupOffer offer) {
+  AskDisplay(game);
   AskPlayerCount(game);
-  ReadNames(game);
+  int32_t computers = 0;
+  ComputerStrength strength = ComputerStrength::kEasy;
+  if (offer == SetupOffer::kComputerPlayers && game.player_count >= 2) {
+    computers = AskComputerCount(game);
+    if (computers > 0) strength = AskComputerStrength();
+  }
+  const int32_t people = game.player_count - computers;
+  ReadNames(game, people);
+  if (computers > 0) SeatComputers(game, people + 1, strength);
   DrawOrderOfPlay(game);
   AskWordLength(game);
   AskTimeLimits(game);
+}
+
+void AskWatchSetup(GameState& game) {
+  AskDisplay(game);
+  AskWatchedCount(game);
+  SeatWatchedComputers(game);
+  DrawOrderOfPlay(game);
+  AskWordLength(game);
+  game.time_limit_on = false;
 }
 
 }  // namespace lockup

@@ -10,6 +10,17 @@ namespace lockup {
 // Colour text mode, else monochrome, else the hardware message and a stop.
 void ProbeDisplay(GameState& game);
 
-void AskSetup(GameState& game);
+// Whether the dialog offers computer players: with them, a count of two or
+// more brings our own question how many of the players the computer plays
+// (and, for one or more, how well); the names are then asked of the people
+// only. Without them it is the dialog as it always was.
+enum class SetupOffer { kPeopleOnly, kComputerPlayers };
+
+void AskSetup(GameState& game, SetupOffer offer = SetupOffer::kPeopleOnly);
+
+// A game of computers alone, to watch: the display question, how many
+// computers play (2 to 9; their strengths mixed), the word length; no names
+// and no time limit.
+void AskWatchSetup(GameState& game);
 
 }  // namespace lockup

@@ -11,6 +11,7 @@ namespace lockup {
 
 TurnOutcome PlayTurn(GameState& game) {
   game.move_letter = ' ';
+  game.computer_turn = ComputerTurn{};
   MoveChoice choice = EnterMove(game);
   for (;;) {
     if (choice == MoveChoice::kResign) {

@@ -473,6 +473,7 @@ def _rules(players, word_length):
         ("(Strike any key", " "),  # the title pages and the listings
         ("Does your display have true color", "c"),
         ("How many players?", str(len(players))),
+        ("How many of them will the computer play", "0"),
         ("The order of play will be determined at random.", _names(players)),
         ("How many letters in a word", word_length),
         ("Do you want a time limit on moves?", "n"),

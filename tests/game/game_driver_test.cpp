@@ -18,11 +18,11 @@ namespace {
 // Ten words in a chain, each one letter from the next.
 constexpr char kChainList[] = "aaa\nbaa\nbba\nbbb\ncbb\nccb\nccc\ndcc\nddc\nddd\n";
 
-// Title pages, setup for Ann and Bob, the study period; then the first to
-// move resigns, the other is left alone and wins, and every report is
-// declined.
+// Title pages, setup for Ann and Bob (no computer player), the study period;
+// then the first to move resigns, the other is left alone and wins, and every
+// report is declined.
 constexpr char kKeys[] =
-    "xxc2Ann\nBob\n3nx"
+    "xxc20Ann\nBob\n3nx"
     "ry"
     "x"
     "nnn";

@@ -43,14 +43,17 @@ class RandomPlayer {
 
   int32_t answers() const { return answers_; }
   int32_t turns() const { return turns_; }
+  int32_t computer_moves() const { return computer_moves_; }
   // The list file's words, once the game has loaded them.
   const Dictionary& dictionary() const { return dictionary_; }
 
   // The read hook: answers the question on show once the script is used up.
   void Answer(ScriptedRead read) {
     if (UnreadKeyCount() > 0) return;
+    if (game_.computer_turn.typing) return WatchComputer();
     if (++answers_ > kAnswerLimit) Fail("the game did not end");
     CheckGame();
+    if (AtMovePrompt()) CheckComputerMove();
     if (answers_ == settings_.end_at_answer) {
       if (settings_.planned_end == PlannedEnd::kCtrlC) return ScriptKeys("\x03");
       if (settings_.planned_end == PlannedEnd::kKeyboardFailure && read == ScriptedRead::kKey) {
@@ -97,6 +100,75 @@ class RandomPlayer {
   // A prompt for a move, first or again: nothing of the turn has changed the
   // game yet, so everything between moves must hold.
   bool AtMovePrompt() const { return game_.current_player > 0 && AsksForMove(ScreenRow(24)); }
+
+  // A computer's turn reads keys only to skip its pauses, and once at its
+  // confirmation to drop the keys struck meanwhile. The soak strikes a key
+  // now and then; the move must go through all the same.
+  void WatchComputer() {
+    const ComputerTurn& turn = game_.computer_turn;
+    if (turn.next_key < turn.key_count) {
+      // A pause of the computer's turn.
+      if (Chance(0.002)) ScriptKeys(std::string(1, NonsenseKey()));
+      return;
+    }
+    // The move is typed and nothing of it done yet: the game between moves.
+    // What the move must have done is checked once it is done.
+    CheckGame();
+    CheckComputerMove();
+    if (++computer_moves_ > kAnswerLimit) Fail("the computers' game did not end");
+    const PlayerRecord& mover = game_.players[game_.current_player];
+    pending_ = PendingMove{game_.current_player, turn.keys[0],
+                           std::string(turn.keys + 1, static_cast<size_t>(turn.key_count - 2)),
+                           mover.save_count, mover.delete_count};
+    if (settings_.planned_end == PlannedEnd::kCtrlC && computer_moves_ == settings_.end_at_answer) {
+      ScriptKeys("\x03");
+    }
+  }
+
+  // No computer move is ever refused or loses its turn: its word is in its
+  // column, its claim stood (or its draw claim cut off both players).
+  // Checked at the next prompt or computer's turn, and at the end.
+  void CheckComputerMove(bool game_over = false) {
+    if (pending_.player == 0) return;
+    const PendingMove move = pending_;
+    pending_ = PendingMove{};
+    const PlayerRecord& mover = game_.players[move.player];
+    const char letter = static_cast<char>(move.letter | 0x20);
+    auto last_of = [&](const WordField* list, int32_t count) {
+      return count == 0 ? std::string() : Word(list[count - 1].letters, game_.word_length);
+    };
+    std::string problem;
+    if ((letter == 's' || letter == 'a') &&
+        (mover.save_count != move.save_count + 1 ||
+         last_of(mover.save_list, mover.save_count) != move.word)) {
+      problem = "was not saved";
+    } else if ((letter == 'd' || letter == 'e') &&
+               (mover.delete_count != move.delete_count + 1 ||
+                last_of(mover.delete_list, mover.delete_count) != move.word)) {
+      problem = "was not deleted";
+    } else if ((letter == 'w' || letter == 'a') && (!game_over || mover.self_out)) {
+      problem = "did not win";
+    } else if (letter == 'e' && !game_over) {
+      problem = "did not end the game";
+    }
+    if (!problem.empty()) {
+      Fail("computer player " + std::to_string(move.player) + "'s move " + move.letter + " \"" +
+           move.word + "\" " + problem);
+    }
+  }
+
+ public:
+  // At the game's end, after its last board.
+  std::string CheckLastComputerMove() {
+    try {
+      CheckComputerMove(true);
+    } catch (const SoakFailure& failure) {
+      return failure.what;
+    }
+    return "";
+  }
+
+ private:
   // The first prompt of a turn; when the move time is zero or less, the
   // first is the "Time's up" one, after a wait that returned no key.
   bool AtTurnStart() const {
@@ -111,8 +183,9 @@ class RandomPlayer {
           settings_.list_directory + "/words." + std::to_string(game_.word_length) + "le";
       if (!ReadDictionary(file, game_.word_length, dictionary_)) Fail("cannot read " + file);
     }
-    const InvariantScope scope =
-        AtMovePrompt() ? InvariantScope::kBetweenMoves : InvariantScope::kAnyRead;
+    const InvariantScope scope = AtMovePrompt() || game_.computer_turn.typing
+                                     ? InvariantScope::kBetweenMoves
+                                     : InvariantScope::kAnyRead;
     const std::string problem = CheckInvariants(game_, dictionary_, scope);
     if (!problem.empty()) Fail(problem);
   }
@@ -163,8 +236,13 @@ class RandomPlayer {
       key = NonsenseKey();
     } else if (Contains(question, "true color")) {
       key = EitherCase(settings_.display == 'b' ? 'b' : 'c');
-    } else if (Contains(question, "How many players")) {
+    } else if (Contains(question, "How many players") ||
+               Contains(question, "How many computer players")) {
       key = static_cast<char>('0' + settings_.player_count);
+    } else if (Contains(question, "will the computer play")) {
+      key = static_cast<char>('0' + settings_.computers);
+    } else if (Contains(question, "How well should the computer play")) {
+      key = EitherCase(settings_.strength);
     } else if (Contains(question, "How many letters")) {
       key = static_cast<char>('0' + settings_.word_length);
     } else if (Contains(question, "time limit on moves")) {
@@ -351,16 +429,26 @@ class RandomPlayer {
   int32_t turns_ = 0;
   int32_t minutes_typed_ = 0;
   std::string intended_word_;
+  struct PendingMove {
+    int32_t player = 0;
+    char letter = ' ';
+    std::string word;
+    int32_t save_count = 0;
+    int32_t delete_count = 0;
+  };
+  PendingMove pending_;
+  int32_t computer_moves_ = 0;
 };
 
 // The normal end leaves the note that replays the deal.
-bool PlayedOut(const GameState& game, const ScriptedStop& stop) {
-  return stop.status == kExitNormal && stop.last_words == ReplayNote(game.deal_seed);
+bool PlayedOut(const SoakGame& settings, const GameState& game, const ScriptedStop& stop) {
+  return stop.status == kExitNormal &&
+         stop.last_words == ReplayNote(game.deal_seed) + (settings.watch ? " --watch" : "");
 }
 
 // An empty text when the stop is the one the game was set up for.
 std::string JudgeStop(const SoakGame& settings, const GameState& game, const ScriptedStop& stop) {
-  const bool played_out = stop.status == kExitNormal && PlayedOut(game, stop) &&
+  const bool played_out = stop.status == kExitNormal && PlayedOut(settings, game, stop) &&
                           !MessageLog().empty() && MessageLog().back() == "Game over; thank you.";
   if (played_out) return "";
   const std::string& words = stop.last_words;
@@ -454,6 +542,19 @@ SoakGame DrawSoakGame(uint64_t run_seed, int64_t index, const std::string* list_
   }
   settings.end_at_answer = 1 + below(60);
   settings.marathon = below(20) == 0;
+  // A third of the games have computer seats, one in ten is watched.
+  if (settings.player_count >= 2 && below(3) == 0) {
+    settings.computers = 1 + below(settings.player_count - 1);
+    settings.strength = "emh"[below(3)];
+  }
+  if (below(10) == 0) {
+    settings.watch = true;
+    settings.player_count = 2 + below(8);
+    settings.computers = settings.player_count;
+    settings.time_limit = false;
+    settings.marathon = false;
+  }
+  if (settings.computers > 0 && below(4) == 0) settings.computer_pace = 0.5f;
   return settings;
 }
 
@@ -467,6 +568,12 @@ std::string Describe(const SoakGame& settings) {
     text << "untimed";
   }
   if (settings.marathon) text << ", marathon";
+  if (settings.watch) {
+    text << ", all computers (watched)";
+  } else if (settings.computers > 0) {
+    text << ", " << settings.computers << " computers '" << settings.strength << "'";
+  }
+  if (settings.computer_pace > 0.0f) text << " paced";
   text << ", lists " << settings.list_directory << ", planned " << EndingName(settings.planned_end);
   if (settings.planned_end == PlannedEnd::kCtrlC ||
       settings.planned_end == PlannedEnd::kKeyboardFailure) {
@@ -489,17 +596,21 @@ SoakOutcome PlaySoakGame(const SoakGame& settings) {
   SetScriptedClock(clock / 360000, clock / 6000 % 60, clock / 100 % 60, clock % 100);
 
   auto game = std::make_unique<GameState>();
+  game->computer_pace_seconds = settings.computer_pace;
   RandomPlayer player(settings, *game);
   SetReadHook([&player](ScriptedRead read) { player.Answer(read); });
   try {
-    RunGame(*game);
+    GameOptions options;
+    options.watch = settings.watch;
+    RunGame(*game, options);
   } catch (const ScriptedStop& stop) {
     outcome.failure = JudgeStop(settings, *game, stop);
-    const bool played_out = PlayedOut(*game, stop);
+    const bool played_out = PlayedOut(settings, *game, stop);
     outcome.ending = played_out ? "game over" : stop.last_words;
     if (outcome.failure.empty() && played_out) {
       // The last board stays checkable.
       outcome.failure = CheckInvariants(*game, player.dictionary(), InvariantScope::kAnyRead);
+      if (outcome.failure.empty()) outcome.failure = player.CheckLastComputerMove();
     }
   } catch (const ScriptExhausted& exhausted) {
     outcome.failure = "the game waited for " + exhausted.waiting_for + " after its script";
@@ -517,6 +628,7 @@ SoakOutcome PlaySoakGame(const SoakGame& settings) {
   outcome.passed = outcome.failure.empty();
   outcome.answers = player.answers();
   outcome.turns = player.turns();
+  outcome.computer_moves = player.computer_moves();
   return outcome;
 }
 

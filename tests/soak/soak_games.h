@@ -35,6 +35,14 @@ struct SoakGame {
   // Long games that fill the lists: Saves and Deletes of words off the
   // ladders, no claims.
   bool marathon = false;
+  // Computer seats: how many of the players the computer plays, and how
+  // well ('e', 'm' or 'h'); or a game of computers alone to watch, their
+  // strengths mixed. With a pace, the soak strikes a key now and then during
+  // a computer's turn, which must skip its pauses and never count as a move.
+  int32_t computers = 0;
+  char strength = 'e';
+  bool watch = false;
+  float computer_pace = 0.0f;
 };
 
 // The settings of game `index` of a run: the same run seed and index always
@@ -47,7 +55,8 @@ struct SoakOutcome {
   std::string ending;   // how the game ended
   std::string failure;  // what went wrong, when not passed
   int32_t answers = 0;  // questions answered
-  int32_t turns = 0;    // turns begun
+  int32_t turns = 0;    // turns begun by people
+  int32_t computer_moves = 0;
   // Which of the game's notable moments (SoakMoments) came up.
   std::vector<std::string> moments;
 };

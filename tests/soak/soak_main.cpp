@@ -92,12 +92,14 @@ int main(int argc, char** argv) {
   int64_t passed = 0;
   int64_t failed = 0;
   int64_t turns = 0;
+  int64_t computer_moves = 0;
   std::map<std::string, int64_t> endings;
   std::map<std::string, int64_t> moments;
   for (int64_t index = options.first; index < options.first + options.games; ++index) {
     const SoakGame game = lockup::testing::DrawSoakGame(options.seed, index, lists, 5, empty);
     const SoakOutcome outcome = lockup::testing::PlaySoakGame(game);
     turns += outcome.turns;
+    computer_moves += outcome.computer_moves;
     for (const std::string& moment : outcome.moments) ++moments[moment];
     if (outcome.passed) {
       ++passed;
@@ -122,8 +124,9 @@ int main(int argc, char** argv) {
 
   const double seconds =
       std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-  std::printf("soak: %lld games, %lld turns in %.1f s; endings:",
-              static_cast<long long>(passed + failed), static_cast<long long>(turns), seconds);
+  std::printf("soak: %lld games, %lld turns of people, %lld computer moves in %.1f s; endings:",
+              static_cast<long long>(passed + failed), static_cast<long long>(turns),
+              static_cast<long long>(computer_moves), seconds);
   for (const auto& [ending, count] : endings) {
     std::printf(" \"%s\" %lld", ending.c_str(), static_cast<long long>(count));
   }

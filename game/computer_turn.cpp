@@ -1,0 +1,91 @@
+#include "game/computer_turn.h"
+
+#include "game/board_messages.h"
+#include "game/computer_player.h"
+#include "game/move_letters.h"
+#include "screen/clock_and_keys.h"
+
+namespace lockup {
+
+namespace {
+
+// A message nobody answers stays this many steps, to be read.
+constexpr float kReadingSteps = 4.0f;
+
+// Leaves the board as drawn for `seconds`, unless a key was struck during
+// this turn; a key struck now ends the pause and the turn's later ones.
+void Pause(GameState& game, float seconds) {
+  ComputerTurn& turn = game.computer_turn;
+  if (turn.pauses_skipped || seconds <= 0.0f) return;
+  bool key_struck = false;
+  char key = 0;
+  Countdown(seconds, false, true, key_struck, key, 1, 1);
+  if (key_struck) turn.pauses_skipped = true;
+}
+
+// Keys struck while the computer typed, and not yet read, go unread.
+void DropWaitingKeys(GameState& game) {
+  for (;;) {
+    bool key_struck = false;
+    char key = 0;
+    PollKey(key_struck, key);
+    if (!key_struck) return;
+    game.computer_turn.pauses_skipped = true;
+  }
+}
+
+void ChooseKeys(GameState& game) {
+  ComputerTurn& turn = game.computer_turn;
+  const PlayerRecord& mover = game.players[game.current_player];
+  ComputerMove move;  // a resignation
+  if (turn.moves_chosen++ == 0) {
+    move = ChooseComputerMove(game, game.current_player, mover.strength, *game.computer_workspace);
+  }
+  turn.typing = true;
+  turn.key_count = 0;
+  turn.next_key = 0;
+  turn.keys[turn.key_count++] = move.move_letter;
+  if (TakesWord(MoveOf(move.move_letter))) {
+    for (int32_t k = 0; k < game.word_length; ++k)
+      turn.keys[turn.key_count++] = move.word.letters[k];
+  }
+  turn.keys[turn.key_count++] = 'y';  // the confirmation
+}
+
+}  // namespace
+
+bool MoverIsComputer(const GameState& game) {
+  return game.current_player >= 1 && game.current_player <= game.player_count &&
+         game.players[game.current_player].is_computer;
+}
+
+char MoverKey(GameState& game) {
+  if (!MoverIsComputer(game)) return WaitForKeyOnBoard(game);
+  ComputerTurn& turn = game.computer_turn;
+  ShowBoard(game, BoardWait::kNone);
+  if (turn.next_key >= turn.key_count) ChooseKeys(game);
+  Pause(game, game.computer_pace_seconds);
+  const char key = turn.keys[turn.next_key++];
+  if (turn.next_key == turn.key_count) {
+    DropWaitingKeys(game);
+    turn.typing = false;
+  }
+  game.key = key;
+  game.key_struck = true;
+  return key;
+}
+
+void ShowComputerStep(GameState& game) {
+  ShowBoard(game, BoardWait::kNone);
+  Pause(game, game.computer_pace_seconds);
+}
+
+char AnswerForNobody(GameState& game) {
+  ShowBoard(game, BoardWait::kNone);
+  Pause(game, kReadingSteps * game.computer_pace_seconds);
+  game.key = 'y';
+  game.key_struck = true;
+  return game.key;
+}
+
+}  // namespace lockup
