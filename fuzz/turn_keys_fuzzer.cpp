@@ -3,8 +3,10 @@
 // invariants (tests/soak/game_invariants.h); stops are allowed only where the
 // program stops by design (Ctrl-C).
 //
-// Input: byte 1 the players and the time limit, byte 2 the word list and the
-// clock, the rest keys.
+// Input: byte 1 the players, the computer seats among them and the time
+// limit, byte 2 the word list and the clock, the rest keys. Computer seats
+// play their own turns (at no pace): they read keys only to drop those struck
+// meanwhile, and must trip no stop and break no invariant either.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -15,6 +17,8 @@
 #include <utility>
 #include <vector>
 
+#include "game/computer_player.h"
+#include "game/computer_workspace.h"
 #include "game/game_driver.h"
 #include "game/game_state.h"
 #include "game/list_setup.h"
@@ -69,9 +73,11 @@ const List& Lists(int32_t which) {
 }
 
 void CheckBetweenKeys(const GameState& game, const Dictionary& dictionary) {
-  const InvariantScope scope = game.current_player > 0 && testing::AsksForMove(ScreenRow(24))
-                                   ? InvariantScope::kBetweenMoves
-                                   : InvariantScope::kAnyRead;
+  // A computer that has typed its move has changed nothing yet.
+  const bool between_moves =
+      (game.current_player > 0 && testing::AsksForMove(ScreenRow(24))) || game.computer_turn.typing;
+  const InvariantScope scope =
+      between_moves ? InvariantScope::kBetweenMoves : InvariantScope::kAnyRead;
   const std::string problem = testing::CheckInvariants(game, dictionary, scope);
   if (!problem.empty()) Fault(problem + " (message line \"" + ScreenRow(24) + "\")");
 }
@@ -89,15 +95,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   // afresh each time, they would cost more than most inputs' turns.
   static const auto game = std::make_unique<GameState>();
   static SearchTables tables_by_length[kPoolEntryWidth + 1];
+  static const auto computer_workspace = std::make_unique<ComputerWorkspace>();
   *game = GameState{};
   // The deal comes from the game's generator alone; the input chooses it.
   SeedRandom(game->random, static_cast<uint32_t>(data[1]) << 8 | data[2]);
   game->player_count = 1 + data[0] % 4;
+  // The last seats, up to all of them.
+  const int32_t first_computer = game->player_count + 1 - ((data[0] >> 2) & 3);
   for (int32_t p = 1; p <= game->player_count; ++p) {
     static constexpr std::string_view kNames[] = {"", "Ann", "Bob", "Carmen", "Dmitri"};
     std::memcpy(game->players[p].name, kNames[p].data(), kNames[p].size());
     game->players[p].name_length = static_cast<int32_t>(kNames[p].size());
+    game->players[p].is_computer = p >= first_computer;
+    game->players[p].strength = static_cast<ComputerStrength>((data[2] + p) % 4);
   }
+  game->computer_pace_seconds = 0.0f;
+  game->computer_workspace = computer_workspace.get();
   game->word_length = list.dictionary.word_length;
   game->time_limit_on = (data[0] & 0x10) != 0;
   game->turn_seconds = kTurnSeconds[(data[0] >> 5) % 4];
@@ -129,6 +142,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       if (ScreenRow(24) != "Game over; thank you.") Fault("the game ended without its last board");
     }
   } catch (const KeysDone&) {
+  } catch (const ScriptExhausted&) {
+    // The last key read was no key (a NUL), and the wait that followed found
+    // the script used up.
   } catch (const ScriptedStop& stop) {
     if (stop.last_words != "^C" || stop.status != kExitCtrlC) {
       Fault("unexpected stop \"" + stop.last_words + "\" (message line \"" + ScreenRow(24) + "\")");

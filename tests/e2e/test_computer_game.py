@@ -1,0 +1,86 @@
+"""One person against one computer in a real terminal, to the end: the
+computer's moves are shown step by step at their pace, a key struck during
+its turn is no move, the people answer the end-of-game questions, and the
+game ends with exit status 0."""
+
+import itertools
+import os
+import sys
+import time
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from tmux_harness import Game, check, run  # noqa: E402
+
+PERSON_PROMPT = "Ann: Save, Delete, Win, sAve-to-win, dElete-to-draw, or Resign."
+COMPUTER_PROMPT = "Computer: Save, Delete, Win, sAve-to-win, dElete-to-draw, or Resign."
+
+
+def words_on_board(screen):
+    return set(word.strip("\u2190<") for row in range(5, 23) for word in screen.row(row).split())
+
+
+def test_a_person_against_the_computer(arguments):
+    with Game(arguments) as game:
+        rules = [
+            ("(Strike any key", " "),
+            ("Does your display have true color", "c"),
+            ("How many players?", "2"),
+            ("How many of them will the computer play: 0 or 1?", "1"),
+            ("How well should the computer play: Easy, Medium or Hard? E, M or H", "e"),
+            ("The order of play will be determined at random.", "Ann\r"),
+            ("How many letters in a word", "3"),
+            ("Do you want a time limit on moves?", "n"),
+            ("Players, begin puzzle study", " "),
+            ("Ann, you saved the word", "y"),
+            ("Want to see", "n"),
+        ]
+        # Ann saves words off every ladder, one a turn, and never claims: the
+        # computer wins.
+        spare_words = ("".join(letters) for letters in itertools.product("dcba", repeat=3))
+        seen = []
+        struck_during_computer_turn = False
+        deadline = time.monotonic() + 90
+        answered = None
+        while not game.exited() and time.monotonic() < deadline:
+            screen = game.settle(quiet=0.1)
+            line = screen.row(24)
+            if not seen or seen[-1] != line:
+                seen.append(line)
+            if line == COMPUTER_PROMPT and not struck_during_computer_turn:
+                game.type("s")  # no move of Ann's, and no move of the computer's
+                struck_during_computer_turn = True
+                continue
+            if screen == answered:
+                time.sleep(0.05)
+                continue
+            if line == PERSON_PROMPT:
+                on_board = words_on_board(screen)
+                word = next(word for word in spare_words if word not in on_board)
+                game.type("s" + word)
+                answered = screen
+                continue
+            last = screen.last_line()
+            keys = next((keys for text, keys in rules if text in last), None)
+            if keys is not None:
+                game.type(keys)
+                answered = screen
+            else:
+                time.sleep(0.05)
+        status = game.wait_exit()
+        check(status == 0, f"exit status {status}, not 0", game)
+        check("Game over; thank you." in game.end_screen(), "no final board", game)
+        check(COMPUTER_PROMPT in seen, "the computer's prompt was not shown", game)
+        check(any(line.startswith("Computer, you saved") for line in seen),
+              f"no Save of the computer's was shown: {seen}", game)
+        check(any(line.startswith("Computer, you win!") or
+                  line.startswith("Computer, you are the only one left") for line in seen),
+              f"the computer did not win: {seen}", game)
+        check(not any(line.startswith("Sorry, Ann") or line.startswith("Ann, please type")
+                      for line in seen),
+              f"a key struck during the computer's turn was taken as Ann's: {seen}", game)
+        check(any(line.startswith("Want to see") for line in seen),
+              "the end-of-game questions were not asked", game)
+
+
+if __name__ == "__main__":
+    run([test_a_person_against_the_computer])
