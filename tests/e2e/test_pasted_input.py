@@ -37,7 +37,7 @@ def test_a_pasted_sequence_is_no_answer_to_a_one_key_question(arguments):
             game.type(sequence)
         time.sleep(0.3)
         check(game.settle() == before, "a pasted sequence was taken as answers", game)
-        game.type("2")
+        game.type("20")  # two players, none of them the computer
         game.wait_for("Players, please introduce yourselves")
         text = game.capture().text()
         check("Sorry" not in text, "a pasted sequence brought a \"Sorry\"", game)
