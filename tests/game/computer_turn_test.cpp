@@ -14,7 +14,6 @@
 #include "game/computer_workspace.h"
 #include "game/game_driver.h"
 #include "game/turn_play.h"
-#include "game/turn_rotation.h"
 #include "screen/terminal_scripted.h"
 #include "tests/support/game_fixtures.h"
 #include "tests/support/turn_scenarios.h"
