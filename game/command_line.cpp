@@ -8,7 +8,7 @@ namespace lockup {
 namespace {
 
 constexpr std::string_view kUsage =
-    "Usage: letter-lockup [--seed N]\n"
+    "Usage: letter-lockup [--watch] [--seed N]\n"
     "       letter-lockup --help | --version\n";
 
 constexpr std::string_view kDescription =
@@ -17,6 +17,9 @@ constexpr std::string_view kDescription =
     "share one keyboard and an 80 x 25 terminal. The game reads its word lists\n"
     "(words.3le, words.4le and words.5le) from the current directory.\n"
     "\n"
+    "  --watch           watch a game of computer players alone, their strengths\n"
+    "                    mixed; the game asks only how many play and the word\n"
+    "                    length, and answers its own questions\n"
     "  --seed N          deal from seed N, a whole number from 0 to 4294967295:\n"
     "                    the same seed, answers and keys give the same order of\n"
     "                    play and the same puzzles\n"
@@ -52,6 +55,11 @@ bool ApplySeed(CommandLine& line, std::string_view value) {
   return true;
 }
 
+bool ApplyWatch(CommandLine& line, std::string_view) {
+  line.options.watch = true;
+  return true;
+}
+
 bool ApplyHelp(CommandLine& line, std::string_view) {
   line.action = CommandAction::kHelp;
   return true;
@@ -72,6 +80,7 @@ constexpr OptionRule kOptions[] = {
     {"--help", false, ApplyHelp},
     {"--version", false, ApplyVersion},
     {"--seed", true, ApplySeed},
+    {"--watch", false, ApplyWatch},
 };
 
 CommandLine UsageError(std::string problem) {

@@ -24,10 +24,10 @@ def run_game(arguments, *program_arguments):
 def test_help_and_version(arguments):
     result = run_game(arguments, "--help")
     check(result.returncode == 0, f"--help exits with {result.returncode}")
-    check(result.stdout.startswith("Usage: letter-lockup [--seed N]\n"
+    check(result.stdout.startswith("Usage: letter-lockup [--watch] [--seed N]\n"
                                    "       letter-lockup --help | --version\n"),
           f"--help does not begin with the usage: {result.stdout!r}")
-    for text in ("--seed N", "--help", "--version", "words.3le", "Exit status"):
+    for text in ("--watch", "--seed N", "--help", "--version", "words.3le", "Exit status"):
         check(text in result.stdout, f"--help does not mention {text!r}")
     check(result.stderr == "", f"--help writes to standard error: {result.stderr!r}")
 
@@ -48,6 +48,7 @@ def test_wrong_arguments_get_the_usage(arguments):
         (["--seed", "12x"], "the seed must be a whole number from 0 to 4294967295, not '12x'"),
         (["--seed=4294967296"], "not '4294967296'"),
         (["--version=2"], "option '--version' takes no value"),
+        (["--watch=yes"], "option '--watch' takes no value"),
         (["--seed", "5", "extra"], "unexpected argument 'extra'"),
     ]
     for program_arguments, problem in cases:
@@ -57,7 +58,7 @@ def test_wrong_arguments_get_the_usage(arguments):
         check(result.stdout == "", f"{what}: writes to standard output: {result.stdout!r}")
         lines = result.stderr.splitlines()
         check(len(lines) == 3 and lines[0].startswith("letter-lockup: ") and problem in lines[0]
-              and lines[1] == "Usage: letter-lockup [--seed N]",
+              and lines[1] == "Usage: letter-lockup [--watch] [--seed N]",
               f"{what}: standard error is {result.stderr!r}")
 
 

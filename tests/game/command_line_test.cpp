@@ -17,6 +17,18 @@ TEST(CommandLine, NoArgumentsPlayWithASeedFromTheClock) {
   const CommandLine line = Parse({});
   EXPECT_EQ(line.action, CommandAction::kPlay);
   EXPECT_FALSE(line.options.seed_given);
+  EXPECT_FALSE(line.options.watch);
+}
+
+TEST(CommandLine, WatchAsksForAGameOfComputers) {
+  for (const auto& arguments : std::vector<std::vector<const char*>>{
+           {"--watch"}, {"--watch", "--seed", "9"}, {"--seed=9", "--watch"}}) {
+    const CommandLine line = Parse(arguments);
+    EXPECT_EQ(line.action, CommandAction::kPlay) << line.problem;
+    EXPECT_TRUE(line.options.watch);
+    EXPECT_EQ(line.options.seed_given, arguments.size() > 1);
+  }
+  EXPECT_EQ(Parse({"--watch=1"}).action, CommandAction::kUsageError);
 }
 
 TEST(CommandLine, SeedsAreWholeNumbersOf32Bits) {
@@ -88,6 +100,7 @@ TEST(CommandLine, TheHelpBeginsWithTheUsage) {
   const std::string help = HelpText();
   EXPECT_EQ(help.rfind(std::string(UsageText()), 0), 0u);
   EXPECT_NE(help.find("--seed N"), std::string::npos);
+  EXPECT_NE(help.find("--watch"), std::string::npos);
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "game/computer_player.h"
 #include "game/setup_dialog.h"
 #include "screen/terminal_scripted.h"
+#include "words/random_numbers.h"
 
 namespace lockup {
 namespace {
@@ -183,10 +184,10 @@ TEST_F(ComputerSetup, ComputersGoByNamesNoPersonTook) {
 
 TEST_F(ComputerSetup, OrderOfPlayIsDrawnOverPeopleAndComputers) {
   std::set<std::vector<std::string>> orders;
-  for (int32_t hundredths = 0; hundredths < 100; hundredths += 7) {
+  for (uint32_t seed = 0; seed < 20; ++seed) {
     ResetScriptedTerminal();
-    SetScriptedClock(14, 30, hundredths % 60, hundredths);
     game = std::make_unique<GameState>();
+    SeedRandom(game->random, seed);
     ScriptKeys("c21mAnn\n3n");
     AskSetup(*game, SetupOffer::kComputerPlayers);
     orders.insert({Name(1), Name(2)});
@@ -194,7 +195,8 @@ TEST_F(ComputerSetup, OrderOfPlayIsDrawnOverPeopleAndComputers) {
       EXPECT_EQ(game->players[p].is_computer, Name(p) == "Computer") << Name(p);
     }
   }
-  EXPECT_EQ(orders, (std::set<std::vector<std::string>>{{"Ann", "Computer"}, {"Computer", "Ann"}}));
+  EXPECT_EQ(orders,
+            (std::set<std::vector<std::string>>{{"Ann", "Computer"}, {"Computer", "Ann"}}));
 }
 
 TEST_F(ComputerSetup, TimeLimitsStayTheQuestionsOfThePeople) {

@@ -93,7 +93,11 @@ class RandomPlayer {
   [[noreturn]] void Fail(std::string what) {
     std::ostringstream text;
     text << what << " (answer " << answers_ << ", turn " << turns_ << ", message line \""
-         << ScreenRow(24) << "\")";
+         << ScreenRow(24) << "\"); the last messages:";
+    const auto& log = MessageLog();
+    for (size_t k = log.size() > 8 ? log.size() - 8 : 0; k < log.size(); ++k) {
+      text << "\n    [" << log[k] << "]";
+    }
     throw SoakFailure{text.str()};
   }
 
