@@ -13,6 +13,7 @@
 #include "game/computer_player.h"
 #include "game/computer_workspace.h"
 #include "game/game_driver.h"
+#include "game/move_checks.h"
 #include "game/turn_play.h"
 #include "screen/terminal_scripted.h"
 #include "tests/support/game_fixtures.h"
@@ -213,6 +214,76 @@ TEST_F(ComputerTurns, TheEndOfGameQuestionsWaitForThePeople) {
                                "Want to see optimal solutions for others given current "
                                "deletions?  Y or N.",
                                kGlobalQuestion, "Game over; thank you."}));
+}
+
+// Scripted games of a person, Ann, against a computer that moves second.
+// In both lists the computer's ladder to bin runs cat bat (bit or ban) bin.
+// With dot, Ann's every ladder to dog hangs on cot; with hat and hot she has
+// two ways round, and the computer's on bat alone.
+std::unique_ptr<GameState> OneWayForAnn() {
+  return testing::GameReadyForTurns(3, {"bat", "bin", "bit", "cat", "cog", "cot", "dog", "dot"},
+                                    "cat", {{"Ann", "dog"}, {"Computer", "bin"}});
+}
+std::unique_ptr<GameState> TwoWaysForAnn() {
+  return testing::GameReadyForTurns(
+      3, {"ban", "bat", "bin", "bit", "cat", "cog", "cot", "dog", "dot", "hat", "hot"}, "cat",
+      {{"Ann", "dog"}, {"Computer", "bin"}});
+}
+
+class ScriptedGames : public ComputerTurns {
+ protected:
+  // Ann saves the word, then the computer moves; keys for the messages after
+  // its move come from the hook.
+  TurnOutcome AnnSavesThenTheComputerMoves(GameState& game, std::string_view word,
+                                           ComputerStrength strength) {
+    SeatComputer(game, 2, strength);
+    ScriptKeys("s" + std::string(word) + "y");
+    EXPECT_EQ(PlayTurn(game), TurnOutcome::kTurnPasses);
+    EXPECT_EQ(UnreadKeyCount(), 0);
+    RecordComputerKeys(game, true);
+    AdvanceToNextPlayer(game);
+    EXPECT_EQ(game.current_player, 2);
+    return PlayTurn(game);
+  }
+};
+
+TEST_F(ScriptedGames, MediumCutsOffAPersonWhoseLadderHangsOnOneWord) {
+  auto game = OneWayForAnn();
+  EXPECT_EQ(AnnSavesThenTheComputerMoves(*game, "dot", ComputerStrength::kMedium),
+            TurnOutcome::kWonBySurvival);
+  EXPECT_EQ(typed, "dcoty");
+  EXPECT_EQ(DeleteListWords(*game, 2), "cot");
+  EXPECT_FALSE(game->players[1].in_game);
+  EXPECT_TRUE(LogShowsInOrder({"Computer, you deleted the word \"cot\".  Please confirm:  Y or N.",
+                               "Computer, you are the only one left.  You win!  (Strike any "
+                               "key...)"}));
+}
+
+TEST_F(ScriptedGames, MediumClaimsWithSaveToWin) {
+  auto game = TwoWaysForAnn();
+  // The computer saved bat before: one more save wins.
+  game->current_player = 2;
+  game->typed_word = testing::Word("bat");
+  RecordSave(*game);
+  game->current_player = 1;
+  EXPECT_EQ(AnnSavesThenTheComputerMoves(*game, "hot", ComputerStrength::kMedium),
+            TurnOutcome::kWonByClaim);
+  ASSERT_EQ(typed.size(), 5u);
+  EXPECT_EQ(typed[0], 'a');
+  EXPECT_TRUE(typed.substr(1, 3) == "bit" || typed.substr(1, 3) == "ban") << typed;
+  EXPECT_TRUE(LogShowsInOrder({"Computer, you saved-to-win the word \"" + typed.substr(1, 3) +
+                                   "\".  Please confirm:  Y or N.",
+                               "Computer, you win!  (Strike any key...)"}));
+}
+
+TEST_F(ScriptedGames, HardProtectsItsOnlyBottleneckWhenAPersonThreatensIt) {
+  // Ann, next to move, could cut the computer off by deleting bat; she has
+  // two ways round any one deletion of the computer's.
+  auto game = TwoWaysForAnn();
+  EXPECT_EQ(AnnSavesThenTheComputerMoves(*game, "hot", ComputerStrength::kHard),
+            TurnOutcome::kTurnPasses);
+  EXPECT_EQ(typed, "sbaty");
+  EXPECT_EQ(SaveListWords(*game, 2), "cat bin bat");
 }
 
 }  // namespace
