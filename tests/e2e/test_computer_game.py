@@ -82,5 +82,66 @@ def test_a_person_against_the_computer(arguments):
               "the end-of-game questions were not asked", game)
 
 
+def start_watching(game):
+    """Answers the questions of a game to watch (two computers, three
+    letters); returns the first board a computer moves on."""
+    rules = [
+        ("(Strike any key to continue.)", " "),
+        ("Does your display have true color", "c"),
+        ("How many computer players: 2 to 9?", "2"),
+        ("How many letters in a word", "3"),
+    ]
+    deadline = time.monotonic() + 20
+    answered = None
+    while time.monotonic() < deadline:
+        screen = game.settle(quiet=0.1)
+        if ": Save, Delete, Win, sAve-to-win, dElete-to-draw," in screen.row(24):
+            return screen
+        check(not game.exited(), "the game ended before the computers played", game)
+        keys = next((keys for text, keys in rules if text in screen.last_line()), None)
+        if keys is not None and screen != answered:
+            game.type(keys)
+            answered = screen
+        time.sleep(0.05)
+    check(False, "no computer's turn was shown", game)
+
+
+def test_a_watched_game_plays_itself_to_the_end(arguments):
+    with Game(arguments, program_arguments=("--watch", "--seed", "2718")) as game:
+        screen = start_watching(game)
+        names = screen.row(3).split()
+        check(sorted(names) == ["Hard", "Medium"], f"the board names {names}", game)
+        seen = set()
+        last_prompt = None
+        deadline = time.monotonic() + 90
+        while not game.exited() and time.monotonic() < deadline:
+            line = game.capture().row(24)
+            seen.add(line)
+            if ": Save, Delete, Win, sAve-to-win, dElete-to-draw," in line and line != last_prompt:
+                game.type("x")  # skips the pauses of this turn; never a move
+                last_prompt = line
+            time.sleep(0.05)
+        status = game.wait_exit()
+        check(status == 0, f"exit status {status}, not 0", game)
+        end = game.end_screen()
+        check("Game over; thank you." in end, "no final board", game)
+        check(end.last_line() == "To play this deal again: letter-lockup --seed 2718 --watch",
+              f"the last line is {end.last_line()!r}", game)
+        check(any(line.startswith("Want to see") for line in seen),
+              "the end-of-game questions were not shown", game)
+        check(not any(line.startswith("Sorry") or "error on response" in line for line in seen),
+              f"a key struck was taken as a move: {sorted(seen)}", game)
+
+
+def test_ctrl_c_ends_a_watched_game(arguments):
+    with Game(arguments, program_arguments=("--watch",)) as game:
+        start_watching(game)
+        game.key("C-c")
+        status = game.wait_exit()
+        check(status == 130, f"exit status {status}, not 130", game)
+        game.check_terminal_restored()
+
+
 if __name__ == "__main__":
-    run([test_a_person_against_the_computer])
+    run([test_a_person_against_the_computer, test_a_watched_game_plays_itself_to_the_end,
+         test_ctrl_c_ends_a_watched_game])
