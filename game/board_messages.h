@@ -29,7 +29,8 @@ BoardContent BoardFor(const GameState& game, float seconds);
 // is waited for).
 void ShowBoard(GameState& game, BoardWait wait, float seconds = 0.0f);
 // Shows the board and waits without limit for a key; returns it (also in
-// game.key). Only a key struck ends the wait.
+// game.key). Only a key struck ends the wait. In a game of computers alone
+// nobody would strike it: the game answers itself (AnswerForNobody).
 char WaitForKeyOnBoard(GameState& game);
 // Shows the body followed by its ending and waits for a key. When a long
 // name makes the whole pass the message line, the body is shown over two
