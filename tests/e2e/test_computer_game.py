@@ -20,7 +20,7 @@ def words_on_board(screen):
 
 
 def test_a_person_against_the_computer(arguments):
-    with Game(arguments) as game:
+    with Game(arguments, program_arguments=("--seed", "4242")) as game:
         rules = [
             ("(Strike any key", " "),
             ("Does your display have true color", "c"),
@@ -70,8 +70,9 @@ def test_a_person_against_the_computer(arguments):
         check(status == 0, f"exit status {status}, not 0", game)
         check("Game over; thank you." in game.end_screen(), "no final board", game)
         check(COMPUTER_PROMPT in seen, "the computer's prompt was not shown", game)
-        check(any(line.startswith("Computer, you saved") for line in seen),
-              f"no Save of the computer's was shown: {seen}", game)
+        check(any(line.startswith("Computer, you ") and "Please confirm:  Y or N." in line
+                  for line in seen),
+              f"no confirmation of a move of the computer's was shown: {seen}", game)
         check(any(line.startswith("Computer, you win!") or
                   line.startswith("Computer, you are the only one left") for line in seen),
               f"the computer did not win: {seen}", game)
