@@ -45,7 +45,7 @@ constexpr int32_t kTurnLimit = 2000;
 
 constexpr std::string_view kUsage =
     "usage: lockup-arena --games N --letters L --players P --seats S1,S2,...\n"
-    "                    [--seed S] [--jobs J] [--lists DIR]\n"
+    "                    [--seed S] [--jobs J] [--lists DIR] [--trace]\n"
     "  seats: easy, medium, hard or random, one per player (the last repeats)\n";
 
 enum Ending : int32_t { kClaim, kCutOff, kSurvivor, kDraw, kFailedDraw, kNobody, kStuck, kEndings };
@@ -440,6 +440,10 @@ void Report(const ArenaSettings& settings, const Tally& tally) {
 
 int main(int argc, char** argv) {
   ArenaSettings settings;
+  if (argc == 2 && std::string_view(argv[1]) == "--help") {
+    std::fputs(kUsage.data(), stdout);
+    return 0;
+  }
   if (!ParseArguments(argc, argv, settings)) {
     std::fputs(kUsage.data(), stderr);
     return kExitUsage;
