@@ -289,11 +289,31 @@ class Game:
         return result.stdout
 
     def close(self):
+        # A game still running when the test ends is killed outright: the hangup
+        # that the server's end would send can leave the sanitizer build's leak
+        # check spinning (see outlive_terminal above).
+        self._kill_unfinished_game()
         try:
             self._tmux("kill-server")
         except (TestFailure, subprocess.SubprocessError):
             pass
         shutil.rmtree(self.directory, ignore_errors=True)
+
+    def _kill_unfinished_game(self):
+        path = os.path.join(self.directory, "pid")
+        if self.exited() or not os.path.exists(path):
+            return
+        with open(path) as file:
+            text = file.read().strip()
+        if not text:
+            return
+        try:  # only the game: its number may have passed to another process
+            with open(f"/proc/{text}/cmdline", "rb") as file:
+                if os.path.basename(file.read().split(b"\0")[0]) != b"letter-lockup":
+                    return
+            os.kill(int(text), signal.SIGKILL)
+        except (OSError, ValueError):
+            pass
 
     def __enter__(self):
         return self
