@@ -195,6 +195,41 @@ bool FirstSound(const GameState& game, ComputerWorkspace& work, int32_t player,
   return false;
 }
 
+// With two players left: a save that leaves one claiming word, so that the
+// rival must delete it, after which a forking save is still there.
+int32_t SaveLeadingToFork(const GameState& game, ComputerWorkspace& work, int32_t player,
+                          int32_t rival) {
+  const PlayerMeasure& mine = work.measures[player];
+  const PlayerMeasure* rivals[1] = {&work.measures[rival]};
+  if (game.players_left != 2 || mine.saves_needed != 2) return -1;
+  PlayerMeasure& after = work.trial_measures[player];
+  for (int32_t x = 0; x < work.graph.word_count; ++x) {
+    if (work.state[x] != kWordOpen || mine.from_start[x] >= kUnreachable ||
+        mine.to_target[x] >= kUnreachable || mine.from_start[x] + mine.to_target[x] - 2 != 1 ||
+        !MaySave(game, work, player, x)) {
+      continue;
+    }
+    const PlayerMeasure& his = *rivals[0];
+    if (his.from_start[x] < kUnreachable && his.to_target[x] < kUnreachable &&
+        his.from_start[x] + his.to_target[x] - 2 <= 1) {
+      continue;  // it would bring him to one save
+    }
+    int32_t claiming_word = -1;
+    if (ClaimingWords(work, work.state, mine.target, x, 2, claiming_word) != 1) continue;
+    std::memcpy(work.trial_state, work.state, static_cast<size_t>(work.graph.word_count));
+    work.trial_state[x] = kWordSaved;
+    MeasurePlayer(work, work.trial_state, mine.target, after);
+    // He could cut instead of blocking, unless the cut is that very word.
+    if (after.cut_size < 2 && !(after.cut_count == 1 && after.cut_words[0] == claiming_word)) {
+      continue;
+    }
+    work.trial_state[claiming_word] = kWordGone;
+    MeasurePlayer(work, work.trial_state, mine.target, after);
+    if (ForkingSave(work, work.trial_state, after, 1, rivals, 1) >= 0) return x;
+  }
+  return -1;
+}
+
 // How the position after the hard computer's move looks once the next
 // player has answered it, as far as the threats that decide games go.
 int32_t JudgeTrial(const GameState& game, ComputerWorkspace& work, const MeasureView& trial,
@@ -218,7 +253,9 @@ int32_t JudgeTrial(const GameState& game, ComputerWorkspace& work, const Measure
       return kScoreWon - 2;  // more ways to claim than they have turns to delete
     }
   }
-  if (rivals == 1 && mine.saves_needed >= 2 && ForkingSave(work, work.trial_state, his, 1) >= 0) {
+  const PlayerMeasure* me_as_rival[1] = {&mine};
+  if (rivals == 1 && mine.saves_needed >= 2 &&
+      ForkingSave(work, work.trial_state, his, 1, me_as_rival, 1) >= 0) {
     return kScoreLost + 2;  // he saves into more claims than one deletion can stop
   }
   return ValueAfterBestReply(game, work, work.trial_state, trial, replier, player, replies,
@@ -278,8 +315,16 @@ ComputerMove ChooseHardMove(GameState& game, ComputerWorkspace& work, int32_t pl
     }
   }
   if (!rival_close) {
-    const int32_t fork = ForkingSave(work, work.state, mine, game.players_left - 1);
+    const PlayerMeasure* rivals[kMaxPlayers] = {};
+    int32_t rival_count = 0;
+    for (int32_t p = 1; p <= game.player_count; ++p) {
+      if (p != player && work.measures[p].in_game) rivals[rival_count++] = &work.measures[p];
+    }
+    const int32_t fork =
+        ForkingSave(work, work.state, mine, game.players_left - 1, rivals, rival_count);
     if (fork >= 0 && MaySave(game, work, player, fork)) return WordMove(work, 's', fork);
+    const int32_t lead_in = SaveLeadingToFork(game, work, player, replier);
+    if (lead_in >= 0) return WordMove(work, 's', lead_in);
   }
 
   // Each move looked at is measured afresh for every player: fewer of them

@@ -19,8 +19,10 @@ int32_t ClaimingWords(ComputerWorkspace& work, const uint8_t* state, int32_t tar
 
 // A save after which the player has more than `blockers` claiming words, so
 // that the `blockers` rivals moving before his next turn cannot delete them
-// all; -1 when there is none. The measure is the player's over `state`.
+// all, and which brings none of the rivals to one save or none (the word may
+// lie on their ladders too); -1 when there is none. The measures are over
+// `state`.
 int32_t ForkingSave(ComputerWorkspace& work, const uint8_t* state, const PlayerMeasure& measure,
-                    int32_t blockers);
+                    int32_t blockers, const PlayerMeasure* const* rivals, int32_t rival_count);
 
 }  // namespace lockup
