@@ -11,7 +11,7 @@ import tempfile
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from tmux_harness import Game, Screen, TestFailure, check, drive, run  # noqa: E402
+from tmux_harness import Game, Screen, TestFailure, check, drive, run, tmux_command  # noqa: E402
 
 FIRST_PROMPT = ": Save, Delete, Win, sAve-to-win, dElete-to-draw,"
 
@@ -33,12 +33,7 @@ class Client:
                    shlex.join(attach))
 
     def _tmux(self, *arguments):
-        environment = {key: value for key, value in os.environ.items() if key != "TMUX"}
-        result = subprocess.run(["tmux", "-S", self.socket, "-f", "/dev/null", *arguments],
-                                capture_output=True, text=True, env=environment, timeout=20)
-        if result.returncode != 0:
-            raise TestFailure(f"tmux {' '.join(arguments)} failed: {result.stderr.strip()}")
-        return result.stdout
+        return tmux_command(self.socket, *arguments)
 
     def type(self, text):
         self._tmux("send-keys", "-t", "terminal", "-l", text)

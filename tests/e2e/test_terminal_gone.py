@@ -7,7 +7,7 @@ import sys
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from tmux_harness import Game, check, drive, run  # noqa: E402
+from tmux_harness import Game, check, drive, reach_study_countdown, run  # noqa: E402
 
 PLAYERS = ("Ann", "Bob")
 
@@ -31,13 +31,7 @@ def at_a_board_prompt(game):
 
 
 def in_a_move_countdown(game):
-    drive(game, until="Do you want a time limit on moves?", players=PLAYERS)
-    game.type("y")
-    game.wait_for("How many minutes to study puzzles")
-    game.type("5\r")
-    game.wait_for("How many minutes for each turn?")
-    game.type("5\r")
-    game.wait_for("Players, begin puzzle study. To start turns sooner, strike any key.")
+    reach_study_countdown(game, players=PLAYERS)
     game.type(" ")
     game.wait_for("Save, Delete, Win, sAve-to-win")
 

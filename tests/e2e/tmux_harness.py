@@ -218,6 +218,17 @@ os.rename("kept-status.new", "kept-status")
 """
 
 
+def tmux_command(socket, *arguments):
+    """Runs a command of the private tmux server at `socket` (outside any
+    tmux the tests themselves run in) and returns what it printed."""
+    environment = {key: value for key, value in os.environ.items() if key != "TMUX"}
+    result = subprocess.run(["tmux", "-S", socket, "-f", "/dev/null", *arguments],
+                            capture_output=True, text=True, env=environment, timeout=20)
+    if result.returncode != 0:
+        raise TestFailure(f"tmux {' '.join(arguments)} failed: {result.stderr.strip()}")
+    return result.stdout
+
+
 class Game:
     """The game running in a pane of a private tmux server."""
 
@@ -281,12 +292,7 @@ class Game:
         open(os.path.join(self.directory, "go"), "w").close()
 
     def _tmux(self, *arguments):
-        environment = {key: value for key, value in os.environ.items() if key != "TMUX"}
-        result = subprocess.run(["tmux", "-S", self.socket, "-f", "/dev/null", *arguments],
-                                capture_output=True, text=True, env=environment, timeout=20)
-        if result.returncode != 0:
-            raise TestFailure(f"tmux {' '.join(arguments)} failed: {result.stderr.strip()}")
-        return result.stdout
+        return tmux_command(self.socket, *arguments)
 
     def close(self):
         # A game still running when the test ends is killed outright: the hangup
@@ -531,5 +537,17 @@ def drive(game, until=None, players=("Ann",), word_length="4", timeout=30.0):
     check(False, f"the game did not get to {until!r}" if until else "the game did not end", game)
 
 
-__all__ = ["Game", "Screen", "Cell", "check", "run", "drive", "pc_colour", "signal",
-           "TestFailure"]
+def reach_study_countdown(game, players=("Ann",)):
+    """Sets up a game with time limits (5 minutes to study, 5 a move) and
+    returns once the study period is counting down."""
+    drive(game, until="Do you want a time limit on moves?", players=players)
+    game.type("y")
+    game.wait_for("How many minutes to study puzzles")
+    game.type("5\r")
+    game.wait_for("How many minutes for each turn?")
+    game.type("5\r")
+    game.wait_for("Players, begin puzzle study. To start turns sooner, strike any key.")
+
+
+__all__ = ["Game", "Screen", "Cell", "check", "run", "drive", "reach_study_countdown",
+           "pc_colour", "signal", "TestFailure", "tmux_command"]
