@@ -195,8 +195,7 @@ TEST_F(ComputerSetup, OrderOfPlayIsDrawnOverPeopleAndComputers) {
       EXPECT_EQ(game->players[p].is_computer, Name(p) == "Computer") << Name(p);
     }
   }
-  EXPECT_EQ(orders,
-            (std::set<std::vector<std::string>>{{"Ann", "Computer"}, {"Computer", "Ann"}}));
+  EXPECT_EQ(orders, (std::set<std::vector<std::string>>{{"Ann", "Computer"}, {"Computer", "Ann"}}));
 }
 
 TEST_F(ComputerSetup, TimeLimitsStayTheQuestionsOfThePeople) {

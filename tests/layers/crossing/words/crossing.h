@@ -1,4 +1,6 @@
-// The lowest folder including the solver.
+// The lowest folder including the solver, spaced as the preprocessor allows.
 #pragma once
 
+// clang-format off
   #  include "solver/word_lookup.h"
+// clang-format on
