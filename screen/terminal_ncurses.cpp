@@ -652,13 +652,21 @@ void WriteText(std::string_view text) {
   MarkChanged();
 }
 
+// Where lines go while there is no full screen: standard output, unless that
+// is not a terminal (the game's output sent to a file), where the player
+// would never see why the game did not start.
+std::FILE* PlainLineStream() {
+  return isatty(STDOUT_FILENO) ? stdout : stderr;
+}
+
 void WriteLine(std::string_view text) {
   auto& terminal = Terminal();
   if (terminal.stage != Stage::kActive) {
     LeaveCurses();
-    std::fwrite(text.data(), 1, text.size(), stdout);
-    std::fputc('\n', stdout);
-    std::fflush(stdout);
+    std::FILE* stream = PlainLineStream();
+    std::fwrite(text.data(), 1, text.size(), stream);
+    std::fputc('\n', stream);
+    std::fflush(stream);
     return;
   }
   WriteGridLine(terminal.grid, text);
@@ -772,11 +780,13 @@ void StopProgram(std::string_view last_words, int status) {
   const bool screen_to_print = terminal.stage == Stage::kActive && !terminal.screen_stays_after_end;
   LeaveCurses();  // back to the normal screen, echo, line editing and cursor
   if (screen_to_print) PrintLastScreen();
+  std::FILE* stream = screen_to_print ? stdout : PlainLineStream();
   if (last_words.find_first_not_of(' ') != std::string_view::npos) {
-    std::fwrite(last_words.data(), 1, last_words.size(), stdout);
-    std::fputc('\n', stdout);
+    std::fwrite(last_words.data(), 1, last_words.size(), stream);
+    std::fputc('\n', stream);
   }
   std::fflush(stdout);
+  std::fflush(stream);
   std::exit(status);
 }
 

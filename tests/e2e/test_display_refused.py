@@ -2,7 +2,10 @@
 what it found, stops with status 1 and leaves the terminal as it was."""
 
 import os
+import pty
+import subprocess
 import sys
+import tempfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from tmux_harness import Game, check, run  # noqa: E402
@@ -35,6 +38,26 @@ def test_standard_input_not_a_terminal(arguments):
                   stdin="/dev/null")
 
 
+def test_standard_output_not_a_terminal(arguments):
+    # The game's output sent to a file: why it did not start goes where the
+    # player sees it, standard error.
+    binary = os.path.abspath(os.path.join(arguments.build_dir, "letter-lockup"))
+    keyboard, keyboard_side = pty.openpty()
+    with tempfile.TemporaryFile() as output:
+        result = subprocess.run([binary], stdin=keyboard_side, stdout=output,
+                                stderr=subprocess.PIPE, text=True, timeout=30,
+                                env=dict(os.environ, TERM="xterm"))
+        output.seek(0)
+        written = output.read()
+    os.close(keyboard)
+    os.close(keyboard_side)
+    check(result.returncode == 1, f"exit status {result.returncode}, not 1")
+    check(result.stderr.split("\n")[:3] ==
+          [SORRY, "This game needs a terminal; its standard output is not one.", STOP],
+          f"standard error: {result.stderr!r}")
+    check(written == b"", f"written to standard output: {written!r}")
+
+
 def test_terminal_types_that_cannot_place_text(arguments):
     for term, found in (
             ("dumb", "This game needs a terminal that can place text anywhere; \"dumb\" cannot."),
@@ -45,4 +68,4 @@ def test_terminal_types_that_cannot_place_text(arguments):
 
 if __name__ == "__main__":
     run([test_window_too_small, test_standard_input_not_a_terminal,
-         test_terminal_types_that_cannot_place_text])
+         test_standard_output_not_a_terminal, test_terminal_types_that_cannot_place_text])
