@@ -1,5 +1,7 @@
 // LETTER LOCKUP: a hot-seat word-ladder game for one to nine players.
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 #include <string>
 
@@ -7,15 +9,27 @@
 #include "game/game_driver.h"
 #include "lockup_version.h"
 
+namespace {
+
+// The status of a command-line answer written to standard output; a failed
+// write (a full disk, a closed pipe) is said on standard error.
+int AnswerWritten(const char* what) {
+  if (std::fflush(stdout) == 0 && !std::ferror(stdout)) return 0;
+  std::fprintf(stderr, "letter-lockup: cannot write the %s: %s\n", what, std::strerror(errno));
+  return 1;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
   const lockup::CommandLine line = lockup::ParseCommandLine(argc, argv);
   switch (line.action) {
     case lockup::CommandAction::kHelp:
       std::fputs(lockup::HelpText().c_str(), stdout);
-      return std::fflush(stdout) == 0 && !std::ferror(stdout) ? 0 : 1;
+      return AnswerWritten("help");
     case lockup::CommandAction::kVersion:
       std::printf("letter-lockup %s\n", lockup::kProgramVersion);
-      return std::fflush(stdout) == 0 && !std::ferror(stdout) ? 0 : 1;
+      return AnswerWritten("version");
     case lockup::CommandAction::kUsageError:
       std::fprintf(stderr, "letter-lockup: %s\n", line.problem.c_str());
       std::fputs(std::string(lockup::UsageText()).c_str(), stderr);

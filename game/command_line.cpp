@@ -96,6 +96,10 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
   CommandLine line;
   for (int k = 1; k < argc; ++k) {
     const std::string_view argument = argv[k];
+    if (argument == "--") {  // the end of the options; the game takes no other arguments
+      if (k + 1 < argc) return UsageError("unexpected argument '" + std::string(argv[k + 1]) + "'");
+      break;
+    }
     const size_t equals = argument.find('=');
     const std::string_view name = argument.substr(0, equals);
     const OptionRule* rule = nullptr;

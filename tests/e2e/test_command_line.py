@@ -39,6 +39,18 @@ def test_help_and_version(arguments):
     check(result.stderr == "", f"--version writes to standard error: {result.stderr!r}")
 
 
+def test_a_failed_write_of_the_help_is_said(arguments):
+    binary = os.path.join(arguments.build_dir, "letter-lockup")
+    for option, what in (("--help", "help"), ("--version", "version")):
+        with open("/dev/full", "w") as full:
+            result = subprocess.run([binary, option], stdout=full, stderr=subprocess.PIPE,
+                                    text=True, timeout=10, stdin=subprocess.DEVNULL)
+        check(result.returncode == 1
+              and result.stderr == f"letter-lockup: cannot write the {what}: "
+                                   "No space left on device\n",
+              f"{option} > /dev/full: {result!r}")
+
+
 def test_wrong_arguments_get_the_usage(arguments):
     cases = [
         (["--bogus"], "unknown option '--bogus'"),
@@ -93,5 +105,6 @@ def test_a_seed_deals_the_same_game_again(arguments):
 
 
 if __name__ == "__main__":
-    run([test_help_and_version, test_wrong_arguments_get_the_usage,
+    run([test_help_and_version, test_a_failed_write_of_the_help_is_said,
+         test_wrong_arguments_get_the_usage,
          test_a_seed_deals_the_same_game_again])

@@ -67,6 +67,13 @@ TEST(CommandLine, SeedsAreWholeNumbersOf32Bits) {
   }
 }
 
+TEST(CommandLine, TwoDashesEndTheOptions) {
+  EXPECT_EQ(Parse({"--"}).action, CommandAction::kPlay);
+  const CommandLine line = Parse({"--seed", "4", "--"});
+  EXPECT_EQ(line.action, CommandAction::kPlay) << line.problem;
+  EXPECT_EQ(line.options.seed, 4u);
+}
+
 TEST(CommandLine, HelpAndVersionAnswerWhereverTheyStand) {
   EXPECT_EQ(Parse({"--help"}).action, CommandAction::kHelp);
   EXPECT_EQ(Parse({"--version"}).action, CommandAction::kVersion);
@@ -83,7 +90,7 @@ TEST(CommandLine, AnythingElseIsAUsageErrorThatSaysWhat) {
   const Case cases[] = {
       {{"--bogus"}, "unknown option '--bogus'"},
       {{"-"}, "unexpected argument '-'"},
-      {{"--"}, "unknown option '--'"},
+      {{"--", "--seed"}, "unexpected argument '--seed'"},
       {{"--Seed", "1"}, "unknown option '--Seed'"},
       {{"play"}, "unexpected argument 'play'"},
       {{"--help=yes"}, "option '--help' takes no value"},
