@@ -217,7 +217,9 @@ int CheckList(LadderSession& session) {
   return kExitNormal;
 }
 
-int Usage() {
+// What was wrong, then the usage, as the game says it.
+int Usage(const std::string& problem) {
+  std::fprintf(stderr, "ladder: %s\n", problem.c_str());
   std::fputs(kUsage.data(), stderr);
   return kExitUsage;
 }
@@ -251,7 +253,13 @@ int main(int argc, char** argv) {
     return CheckList(session);
   }
   for (int k = 1; k < argc; ++k) {
-    if (IsOption(argv[k])) return Usage();
+    const std::string_view argument = argv[k];
+    if (!IsOption(argv[k])) continue;
+    if (argument == "--help" || argument == "--version") {
+      return Usage("option '" + std::string(argument) + "' stands alone");
+    }
+    if (argument == "--check" && k == 1) return Usage("--check takes one word list file");
+    return Usage("unknown option '" + std::string(argument) + "'");
   }
   if (argc == 4) {
     session.list_name = argv[1];
@@ -261,5 +269,7 @@ int main(int argc, char** argv) {
     session.list_name = argv[1];
     return AnswerPairsFromInput(session);
   }
-  return Usage();
+  if (argc == 1) return Usage("a word list file is needed");
+  if (argc == 3) return Usage("a pair needs a start and a target word");
+  return Usage("unexpected argument '" + std::string(argv[4]) + "'");
 }

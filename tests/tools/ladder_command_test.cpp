@@ -121,14 +121,30 @@ TEST(LadderCommand, TakesTheGnuOptionsAndRefusesAnythingElseWithTheUsage) {
   const CommandRun version = RunLadder("--version");
   EXPECT_EQ(version.output, std::string("ladder (letter-lockup) ") + kProgramVersion + "\n");
   EXPECT_EQ(version.status, 0);
-  for (const char* arguments :
-       {"", "--chek four.txt", "--check four.txt extra", "--check", "-x four.txt", "four.txt cold",
-        "four.txt --help", "four.txt cold warm worm", "--help --version"}) {
-    const CommandRun run = RunLadder(arguments);
-    EXPECT_EQ(run.output, "") << arguments;
-    EXPECT_EQ(run.errors.rfind("Usage: ladder WORDFILE START TARGET\n", 0), 0u)
-        << arguments << ": " << run.errors;
-    EXPECT_EQ(run.status, 2) << arguments;
+  struct Case {
+    const char* arguments;
+    const char* problem;
+  };
+  const Case cases[] = {
+      {"", "a word list file is needed"},
+      {"--chek four.txt", "unknown option '--chek'"},
+      {"--check four.txt extra", "--check takes one word list file"},
+      {"--check", "--check takes one word list file"},
+      {"-x four.txt", "unknown option '-x'"},
+      {"four.txt cold", "a pair needs a start and a target word"},
+      {"four.txt --help", "option '--help' stands alone"},
+      {"four.txt cold warm worm", "unexpected argument 'worm'"},
+      {"--help --version", "option '--help' stands alone"},
+  };
+  for (const Case& c : cases) {
+    const CommandRun run = RunLadder(c.arguments);
+    EXPECT_EQ(run.output, "") << c.arguments;
+    EXPECT_EQ(
+        run.errors.rfind(
+            std::string("ladder: ") + c.problem + "\nUsage: ladder WORDFILE START TARGET\n", 0),
+        0u)
+        << c.arguments << ": " << run.errors;
+    EXPECT_EQ(run.status, 2) << c.arguments;
   }
 }
 
