@@ -55,6 +55,25 @@ def puzzle_words(screen):
     return screen.row(5).strip(), screen.row(6).strip()
 
 
+def plays_from_an_empty_directory(scratch, prefix, list_file, what, bin_dir="bin"):
+    """Starts the installed game from a directory without lists and plays it
+    to the end: the puzzle comes from `list_file`, the status is 0 and the
+    directory stays empty."""
+    with open(list_file) as file:
+        words = set(file.read().split())
+    empty = tempfile.mkdtemp(prefix="empty-", dir=scratch)
+    with Game(started_in(scratch, prefix, empty, bin_dir=bin_dir), word_lists="none") as game:
+        game.wait_for("LETTER LOCKUP (TM)")
+        screen = drive(game, until=MOVE_PROMPT)
+        start, target = puzzle_words(screen)
+        check(start in words and target in words,
+              f"the puzzle {start} {target} is not from the {what} list", game)
+        drive(game)
+        status = game.wait_exit()
+        check(status == 0, f"exit status {status} at the normal end, not 0", game)
+    check(os.listdir(empty) == [], f"the game left files in {empty}: {os.listdir(empty)}")
+
+
 def four_letter_list_of_own(source_dir):
     """Words of the letters a to d that are not in the shipped list, so a
     puzzle dealt from them can only come from this list."""
@@ -69,22 +88,11 @@ def test_installed_game(arguments):
     try:
         prefix = os.path.join(scratch, "prefix")
         install(arguments, prefix)
-        with open(os.path.join(prefix, "share/letter-lockup/words.4le")) as file:
-            installed = set(file.read().split())
 
         # A directory without lists: the installed ones are used, to the end.
-        empty = os.path.join(scratch, "empty")
-        os.mkdir(empty)
-        with Game(started_in(scratch, prefix, empty), word_lists="none") as game:
-            game.wait_for("LETTER LOCKUP (TM)")
-            screen = drive(game, until=MOVE_PROMPT)
-            start, target = puzzle_words(screen)
-            check(start in installed and target in installed,
-                  f"the puzzle {start} {target} is not from the installed list", game)
-            drive(game)
-            status = game.wait_exit()
-            check(status == 0, f"exit status {status} at the normal end, not 0", game)
-        check(os.listdir(empty) == [], f"the game left files in {empty}: {os.listdir(empty)}")
+        plays_from_an_empty_directory(scratch, prefix,
+                                      os.path.join(prefix, "share/letter-lockup/words.4le"),
+                                      "installed")
 
         # A directory with a list of the player's own: that one is used.
         own = os.path.join(scratch, "own")

@@ -13,10 +13,9 @@ import sys
 import tempfile
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
-from tmux_harness import Game, check, drive, run  # noqa: E402
-from test_installed_game import cmake_command, puzzle_words, started_in  # noqa: E402
+from tmux_harness import check, run  # noqa: E402
+from test_installed_game import cmake_command, plays_from_an_empty_directory  # noqa: E402
 
-MOVE_PROMPT = "Save, Delete, Win, sAve-to-win"
 
 # Every file and directory of the package, with its mode. Anything more or
 # less is a change of the package's layout.
@@ -145,8 +144,6 @@ def test_debian_package(arguments):
         root = os.path.join(scratch, "root")
         dpkg_deb("-x", package, root)
         check_unpacked_files(root)
-        with open(os.path.join(root, "usr/share/games/letter-lockup/words.4le")) as file:
-            packaged = set(file.read().split())
         version = project_version(arguments.build_dir)
         # The launcher hands its arguments on to the game.
         result = subprocess.run([os.path.join(root, "usr/games/letter-lockup"), "--version"],
@@ -155,20 +152,10 @@ def test_debian_package(arguments):
               f"letter-lockup --version: status {result.returncode}, {result.stdout!r}")
 
         # Started from an empty directory, the game plays with the packaged lists.
-        empty = os.path.join(scratch, "empty")
-        os.mkdir(empty)
-        launcher_prefix = os.path.join(root, "usr")
-        with Game(started_in(scratch, launcher_prefix, empty, bin_dir="games"),
-                  word_lists="none") as game:
-            game.wait_for("LETTER LOCKUP (TM)")
-            screen = drive(game, until=MOVE_PROMPT)
-            start, target = puzzle_words(screen)
-            check(start in packaged and target in packaged,
-                  f"the puzzle {start} {target} is not from the packaged list", game)
-            drive(game)
-            status = game.wait_exit()
-            check(status == 0, f"exit status {status} at the normal end, not 0", game)
-        check(os.listdir(empty) == [], f"the game left files in {empty}: {os.listdir(empty)}")
+        plays_from_an_empty_directory(
+            scratch, os.path.join(root, "usr"),
+            os.path.join(root, "usr/share/games/letter-lockup/words.4le"), "packaged",
+            bin_dir="games")
     finally:
         shutil.rmtree(scratch, ignore_errors=True)
 
