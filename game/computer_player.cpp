@@ -129,6 +129,37 @@ ComputerMove ChooseEasyMove(GameState& game, ComputerWorkspace& work, int32_t pl
   return FallbackMove(game, work, player);
 }
 
+namespace {
+
+constexpr ComputerStrength kStrengths[] = {ComputerStrength::kEasy, ComputerStrength::kMedium,
+                                           ComputerStrength::kHard, ComputerStrength::kRandom};
+
+}  // namespace
+
+std::string_view StrengthWord(ComputerStrength strength) {
+  switch (strength) {
+    case ComputerStrength::kEasy:
+      return "easy";
+    case ComputerStrength::kMedium:
+      return "medium";
+    case ComputerStrength::kHard:
+      return "hard";
+    case ComputerStrength::kRandom:
+      return "random";
+  }
+  return "?";
+}
+
+bool StrengthOfWord(std::string_view word, ComputerStrength& strength) {
+  for (const ComputerStrength candidate : kStrengths) {
+    if (StrengthWord(candidate) == word) {
+      strength = candidate;
+      return true;
+    }
+  }
+  return false;
+}
+
 ComputerMove ChooseComputerMove(GameState& game, int32_t player, ComputerStrength strength,
                                 ComputerWorkspace& work) {
   if (player < 1 || player > game.player_count || !ReadPosition(game, work)) {

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 #include "game/computer_workspace.h"
 #include "game/game_state.h"
@@ -33,6 +34,11 @@ struct ComputerMove {
 // The move of computer player `player` (1 to player_count, in the game and
 // to move) in the position `game` holds now. Every random draw comes from
 // game.random, so a game replayed from its seed plays the same moves.
+// The strength's name as the arena and the tests spell it: "easy", "medium",
+// "hard" or "random"; and back (false for any other name).
+std::string_view StrengthWord(ComputerStrength strength);
+bool StrengthOfWord(std::string_view word, ComputerStrength& strength);
+
 ComputerMove ChooseComputerMove(GameState& game, int32_t player, ComputerStrength strength,
                                 ComputerWorkspace& work);
 

@@ -240,20 +240,6 @@ class ArenaGame {
   bool noted_mistake_ = false;
 };
 
-bool ParseStrength(std::string_view name, ComputerStrength& strength) {
-  if (name == "easy")
-    strength = ComputerStrength::kEasy;
-  else if (name == "medium")
-    strength = ComputerStrength::kMedium;
-  else if (name == "hard")
-    strength = ComputerStrength::kHard;
-  else if (name == "random")
-    strength = ComputerStrength::kRandom;
-  else
-    return false;
-  return true;
-}
-
 bool ParseNumber(const char* text, int64_t low, int64_t high, int64_t& value) {
   char* end = nullptr;
   errno = 0;
@@ -298,7 +284,7 @@ bool ParseArguments(int argc, char** argv, ArenaSettings& settings) {
     const size_t comma = std::min(seats.find(',', from), seats.size());
     ComputerStrength strength{};
     const std::string name = seats.substr(from, comma - from);
-    if (!ParseStrength(name, strength)) return false;
+    if (!StrengthOfWord(name, strength)) return false;
     settings.seats.push_back(strength);
     settings.seat_names.push_back(name);
     from = comma + 1;
@@ -426,13 +412,12 @@ void Report(const ArenaSettings& settings, const Tally& tally) {
   std::printf("turns a game: mean %.1f, median %.0f, 90th percentile %.0f, longest %.0f\n", mean,
               Percentile(turns, 0.5), Percentile(turns, 0.9), Percentile(turns, 1.0));
   std::printf("moves refused or turns lost by a computer: %d\n", tally.mistakes);
-  static constexpr const char* kStrengthNames[4] = {"easy", "medium", "hard", "random"};
   for (int32_t s = 0; s < 4; ++s) {
     const std::vector<double>& t = tally.times[s];
     if (t.empty()) continue;
     std::printf("thinking, %s: %zu moves, median %.2f ms, 99th percentile %.2f ms, most %.2f ms\n",
-                kStrengthNames[s], t.size(), Percentile(t, 0.5), Percentile(t, 0.99),
-                Percentile(t, 1.0));
+                StrengthWord(static_cast<ComputerStrength>(s)).data(), t.size(), Percentile(t, 0.5),
+                Percentile(t, 0.99), Percentile(t, 1.0));
   }
 }
 

@@ -29,20 +29,6 @@ namespace {
 constexpr ComputerStrength kStrengths[] = {ComputerStrength::kEasy, ComputerStrength::kMedium,
                                            ComputerStrength::kHard, ComputerStrength::kRandom};
 
-const char* NameOf(ComputerStrength strength) {
-  switch (strength) {
-    case ComputerStrength::kEasy:
-      return "easy";
-    case ComputerStrength::kMedium:
-      return "medium";
-    case ComputerStrength::kHard:
-      return "hard";
-    case ComputerStrength::kRandom:
-      return "random";
-  }
-  return "?";
-}
-
 ComputerWorkspace& Workspace() {
   static auto work = std::make_unique<ComputerWorkspace>();
   return *work;
@@ -74,7 +60,7 @@ TEST(ComputerPlayerTest, ClaimsAWinItHasWhateverItsStrength) {
     Save(*game, 2, "cot");
     Save(*game, 2, "cog");
     const ComputerMove move = ChooseComputerMove(*game, 1, strength, Workspace());
-    EXPECT_EQ(Shown(*game, move), "w") << NameOf(strength);
+    EXPECT_EQ(Shown(*game, move), "w") << StrengthWord(strength);
   }
 }
 
@@ -84,7 +70,7 @@ TEST(ComputerPlayerTest, SavesToWinWhenOneSaveWins) {
     auto game = ThreeLetterGame({{"Ann", "dog"}, {"Bob", "him"}});
     Save(*game, 2, "cot");
     const std::string move = Shown(*game, ChooseComputerMove(*game, 1, strength, Workspace()));
-    EXPECT_TRUE(move == "a cog" || move == "a dot") << NameOf(strength) << ": " << move;
+    EXPECT_TRUE(move == "a cog" || move == "a dot") << StrengthWord(strength) << ": " << move;
   }
 }
 
@@ -94,7 +80,8 @@ TEST(ComputerPlayerTest, NeverClaimsAWinItHasNotGot) {
       auto game = ThreeLetterGame({{"Ann", "dog"}, {"Bob", "him"}});
       SeedRandom(game->random, seed);
       const ComputerMove move = ChooseComputerMove(*game, 1, strength, Workspace());
-      EXPECT_FALSE(IsWinClaim(move.move_letter)) << NameOf(strength) << " " << Shown(*game, move);
+      EXPECT_FALSE(IsWinClaim(move.move_letter))
+          << StrengthWord(strength) << " " << Shown(*game, move);
     }
   }
 }
@@ -104,7 +91,7 @@ TEST(ComputerPlayerTest, CutsOffARivalWhoseLadderHangsOnOneWord) {
   for (ComputerStrength strength : {ComputerStrength::kMedium, ComputerStrength::kHard}) {
     auto game = ThreeLetterGame({{"Ann", "him"}, {"Bob", "dog"}});
     const ComputerMove move = ChooseComputerMove(*game, 1, strength, Workspace());
-    EXPECT_EQ(Shown(*game, move), "d cot") << NameOf(strength);
+    EXPECT_EQ(Shown(*game, move), "d cot") << StrengthWord(strength);
   }
 }
 
@@ -127,7 +114,7 @@ TEST(ComputerPlayerTest, StopsARivalWhoWouldWinByOneSave) {
     auto game = ThreeLetterGame({{"Ann", "dog"}, {"Bob", "him"}});
     Save(*game, 2, "hit");
     const ComputerMove move = ChooseComputerMove(*game, 1, strength, Workspace());
-    EXPECT_EQ(Shown(*game, move), "d hat") << NameOf(strength);
+    EXPECT_EQ(Shown(*game, move), "d hat") << StrengthWord(strength);
   }
 }
 
