@@ -13,6 +13,7 @@ need make make
 need pkg-config pkg-config
 need tmux tmux
 need python3 python3
+need strace strace  # two end-to-end tests trace the game's reads and writes
 if command -v pkg-config >/dev/null 2>&1 && ! pkg-config --exists ncursesw; then
   echo "missing: the ncursesw library (apt-get install libncurses-dev)" >&2
   missing="$missing libncurses-dev"
