@@ -44,20 +44,6 @@ bool NameTaken(const GameState& game, int32_t before_seat, std::string_view base
   return false;
 }
 
-std::string_view StrengthName(ComputerStrength strength) {
-  switch (strength) {
-    case ComputerStrength::kEasy:
-      return "Easy";
-    case ComputerStrength::kMedium:
-      return "Medium";
-    case ComputerStrength::kHard:
-      return "Hard";
-    case ComputerStrength::kRandom:
-      return "Random";
-  }
-  return "Computer";
-}
-
 }  // namespace
 
 void SeatComputers(GameState& game, int32_t first_seat, ComputerStrength strength) {
@@ -85,7 +71,8 @@ void SeatWatchedComputers(GameState& game) {
     PlayerRecord& player = game.players[p];
     player.is_computer = true;
     player.strength = kTaken[kind];
-    GiveName(player, StrengthName(player.strength), same_kind > 1 ? (p - 1) / 3 + 1 : 0);
+    GiveName(player, StrengthWord(player.strength), same_kind > 1 ? (p - 1) / 3 + 1 : 0);
+    player.name[0] = static_cast<char>(player.name[0] - 'a' + 'A');  // "Hard", "Medium", "Easy"
   }
 }
 

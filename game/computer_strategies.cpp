@@ -262,16 +262,23 @@ int32_t JudgeTrial(const GameState& game, ComputerWorkspace& work, const Measure
                              reply_capacity);
 }
 
+// The moves `player` weighs in the game's own position, scored best first;
+// `hard` gathers more of them and counts the turns the race takes.
+void ScoredMovesNow(const GameState& game, ComputerWorkspace& work, int32_t player, bool hard,
+                    MeasureView& view, MoveList& list) {
+  MeasuresNow(work, view);
+  GatherMoves(game, work, work.state, view, player, true, hard, list);
+  ScoreMoves(game, work, work.state, view, player, hard, list);
+}
+
 }  // namespace
 
 ComputerMove ChooseMediumMove(GameState& game, ComputerWorkspace& work, int32_t player) {
   ComputerMove move;
   if (FindWinningMove(game, work, player, move)) return move;
   MeasureView view;
-  MeasuresNow(work, view);
   MoveList list{work.candidates, 0, kMostCandidates};
-  GatherMoves(game, work, work.state, view, player, true, false, list);
-  ScoreMoves(game, work, work.state, view, player, false, list);
+  ScoredMovesNow(game, work, player, false, view, list);
   CandidateMove chosen{};
   if (!FirstSound(game, work, player, list, 0, chosen)) return FallbackMove(game, work, player);
   return WordMove(work, chosen.move_letter, chosen.word);
@@ -285,10 +292,8 @@ ComputerMove ChooseHardMove(GameState& game, ComputerWorkspace& work, int32_t pl
   const PlayerMeasure& his = work.measures[replier];
 
   MeasureView view;
-  MeasuresNow(work, view);
   MoveList list{work.candidates, 0, kMostCandidates};
-  GatherMoves(game, work, work.state, view, player, true, true, list);
-  ScoreMoves(game, work, work.state, view, player, true, list);
+  ScoredMovesNow(game, work, player, true, view, list);
   // A deletion that leaves it alone in the game.
   CandidateMove chosen{};
   if (FirstSound(game, work, player, list, 0, chosen) && chosen.score == kScoreWon) {
