@@ -64,14 +64,25 @@ void SeatComputers(GameState& game, int32_t first_seat, ComputerStrength strengt
 void SeatWatchedComputers(GameState& game) {
   static constexpr ComputerStrength kTaken[] = {ComputerStrength::kHard, ComputerStrength::kMedium,
                                                 ComputerStrength::kEasy};
+  ComputerStrength strengths[kMaxPlayers + 1] = {};
+  for (int32_t p = 1; p <= game.player_count; ++p) strengths[p] = kTaken[(p - 1) % 3];
+  SeatStrengths(game, strengths);
+}
+
+void SeatStrengths(GameState& game, const ComputerStrength* strengths) {
   const int32_t count = game.player_count;
   for (int32_t p = 1; p <= count; ++p) {
-    const int32_t kind = (p - 1) % 3;
-    const int32_t same_kind = (count - 1 - kind) / 3 + 1;  // seats of this strength in all
+    int32_t same_kind = 0;  // seats of this strength in all
+    int32_t number = 0;     // and this one's number among them
+    for (int32_t q = 1; q <= count; ++q) {
+      if (strengths[q] != strengths[p]) continue;
+      ++same_kind;
+      if (q <= p) ++number;
+    }
     PlayerRecord& player = game.players[p];
     player.is_computer = true;
-    player.strength = kTaken[kind];
-    GiveName(player, StrengthWord(player.strength), same_kind > 1 ? (p - 1) / 3 + 1 : 0);
+    player.strength = strengths[p];
+    GiveName(player, StrengthWord(player.strength), same_kind > 1 ? number : 0);
     player.name[0] = static_cast<char>(player.name[0] - 'a' + 'A');  // "Hard", "Medium", "Easy"
   }
 }

@@ -12,13 +12,10 @@
 #include <string>
 #include <vector>
 
-#include "game/game_driver.h"
-#include "game/list_setup.h"
 #include "game/move_checks.h"
 #include "game/move_letters.h"
-#include "game/puzzle_picking.h"
+#include "game/unattended_game.h"
 #include "screen/terminal_scripted.h"
-#include "solver/search_tables.h"
 #include "tests/support/game_fixtures.h"
 #include "tests/support/turn_scenarios.h"
 #include "words/word_list_file.h"
@@ -121,76 +118,34 @@ TEST(ComputerPlayerTest, StopsARivalWhoWouldWinByOneSave) {
 // Whole games on the shipped lists, computers in every seat: the game must
 // never refuse a computer's move or take its turn for a bad word, never see
 // it claim a win it has not got, and every game must end.
-class ComputerGames {
- public:
-  ComputerGames(int32_t word_length, int32_t players, ComputerStrength first, int32_t index)
-      : word_length_(word_length), players_(players), first_(first), index_(index) {}
-
-  void Play() {
-    game_ = std::make_unique<GameState>();
-    ResetScriptedTerminal();
-    SetScriptedClock(9, index_ % 60, (11 * index_) % 60, (37 * index_) % 100);
-    const std::string file =
-        std::string(LOCKUP_SOURCE_DIR) + "/data/words." + std::to_string(word_length_) + "le";
-    ASSERT_EQ(ReadWordListFile(file, word_length_, game_->word_list, kWordListCapacity,
-                               game_->word_count, nullptr)
-                  .problem,
-              WordListProblem::kNone);
-    game_->word_length = word_length_;
-    game_->player_count = players_;
-    CreateSearchTables(game_->search_tables, word_length_);
-    SetPlayerFlags(*game_);
-    PickPuzzles(*game_);
-    SetUpLists(*game_);
-    SetReadHook([this](ScriptedRead) { Answer(); });
-    try {
-      PlayTurns(*game_);
-      ended_ = true;
-    } catch (const ScriptExhausted&) {
-    }
-    SetReadHook(nullptr);
-    EXPECT_TRUE(ended_) << "game " << index_ << " did not end";
-    EXPECT_TRUE(problems_.empty()) << "game " << index_ << ": " << problems_;
-  }
-
- private:
-  void Answer() {
-    if (UnreadKeyCount() > 0) return;
-    const std::string message = ScreenRow(24);
-    for (const char* refusal : {"you lose your turn", "Not an acceptable choice", "no solution yet",
-                                "failed to cut off", "list is full", "No room for more"}) {
-      if (message.find(refusal) != std::string::npos) problems_ += message + "; ";
-    }
-    const bool asks = message.find("Save, Delete, Win") != std::string::npos ||
-                      message.find("try again: S, D") != std::string::npos ||
-                      message.find("Do S, D, W") != std::string::npos;
-    if (!asks) return ScriptKeys(message.find("Y or N") != std::string::npos ? "n" : " ");
-    if (++moves_ > 1000) return ScriptKeys("ry");  // a loop: counted as not ending
-    const int32_t p = game_->current_player;
-    const auto strength = kStrengths[(static_cast<int32_t>(first_) + p) % 4];
-    const ComputerMove move = ChooseComputerMove(*game_, p, strength, Workspace());
-    std::string keys(1, move.move_letter);
-    if (TakesWord(MoveOf(move.move_letter))) {
-      keys.append(move.word.letters, static_cast<size_t>(word_length_));
-    }
-    ScriptKeys(keys + "y");
-  }
-
-  int32_t word_length_, players_;
-  ComputerStrength first_;
-  int32_t index_;
-  std::unique_ptr<GameState> game_;
-  int32_t moves_ = 0;
-  bool ended_ = false;
-  std::string problems_;
-};
+void PlayComputerGame(int32_t word_length, int32_t players, int32_t first, int32_t index) {
+  SCOPED_TRACE("game " + std::to_string(index));
+  ResetScriptedTerminal();
+  auto game = std::make_unique<GameState>();
+  const std::string file =
+      std::string(LOCKUP_SOURCE_DIR) + "/data/words." + std::to_string(word_length) + "le";
+  ASSERT_EQ(ReadWordListFile(file, word_length, game->word_list, kWordListCapacity,
+                             game->word_count, nullptr)
+                .problem,
+            WordListProblem::kNone);
+  UnattendedSetup setup;
+  setup.deal_seed = static_cast<uint32_t>(9 * 360000 + 4099 * index);
+  setup.word_length = word_length;
+  setup.player_count = players;
+  for (int32_t p = 1; p <= players; ++p) setup.strengths[p] = kStrengths[(first + p) % 4];
+  SetUpUnattendedGame(*game, setup, Workspace());
+  const UnattendedEnd end = PlayUnattendedGame(*game, 1000);
+  EXPECT_TRUE(GameDecided(end.outcome)) << "did not end in " << end.turns << " turns";
+  EXPECT_EQ(end.mistakes, 0);
+  EXPECT_GT(end.turns, 0);
+}
 
 TEST(ComputerPlayerTest, NoMoveChosenInWholeGamesIsEverRefused) {
   int32_t index = 0;
   for (int32_t word_length : {3, 4}) {
     for (int32_t players : {2, 3, 4}) {
-      for (ComputerStrength first : kStrengths) {
-        ComputerGames(word_length, players, first, ++index).Play();
+      for (int32_t first = 0; first < 4; ++first) {
+        PlayComputerGame(word_length, players, first, ++index);
       }
     }
   }
