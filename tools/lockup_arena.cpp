@@ -612,6 +612,16 @@ std::string Share(int32_t k, int32_t n) {
   return text;
 }
 
+// "68.4 % (64.6 - 72.0)"
+std::string PairShare(int32_t k, int32_t n) {
+  double low = 0, high = 0;
+  Interval(k, n, low, high);
+  char text[64];
+  std::snprintf(text, sizeof text, "%.1f %% (%.1f - %.1f)", n > 0 ? 100.0 * k / n : 0.0, 100 * low,
+                100 * high);
+  return text;
+}
+
 double Percentile(std::vector<double> values, double fraction) {
   if (values.empty()) return 0;
   std::sort(values.begin(), values.end());
@@ -648,12 +658,12 @@ void ReportPairs(const ArenaSettings& settings, const Tally& tally) {
   std::printf("  split, the first mover winning both: %d\n", first_mover);
   std::printf("  split, the second mover winning both: %d\n", second_mover);
   std::printf("  with a game nobody won: %d\n", drawn);
-  std::printf("  decided by strength: %d of %d (%s %%)\n", by_strength, deals,
-              Share(by_strength, deals).c_str());
+  std::printf("  decided by strength: %d of %d, %s\n", by_strength, deals,
+              PairShare(by_strength, deals).c_str());
   for (int32_t s = 0; s < 2; ++s) {
-    std::printf("  share of them, seat %d (%s): %s\n", s + 1,
+    std::printf("  share of those, seat %d (%s): %s\n", s + 1,
                 settings.seats[static_cast<size_t>(s)].name.c_str(),
-                Share(both[s], by_strength).c_str());
+                PairShare(both[s], by_strength).c_str());
   }
 }
 
