@@ -4,7 +4,7 @@
 // The three-letter list: from cat, cot is the only way to dog (then cog or
 // dot); him is reached through hat or cam (then hit or ham), so it takes two
 // deletions to cut.
-#include "game/computer_player.h"
+#include "computer/computer_player.h"
 
 #include <gtest/gtest.h>
 
@@ -16,6 +16,7 @@
 #include "game/list_setup.h"
 #include "game/move_checks.h"
 #include "game/move_letters.h"
+#include "game/position_for_computer.h"
 #include "game/puzzle_picking.h"
 #include "screen/terminal_scripted.h"
 #include "solver/search_tables.h"
@@ -49,8 +50,8 @@ void Save(GameState& game, int32_t p, const char* word) {
 }
 
 std::string Shown(const GameState& game, const ComputerMove& move) {
-  std::string text(1, move.move_letter);
-  if (TakesWord(MoveOf(move.move_letter))) text += " " + Letters(move.word, game.word_length);
+  std::string text(1, LetterOf(move.kind));
+  if (TakesWord(move.kind)) text += " " + Letters(move.word, game.word_length);
   return text;
 }
 
@@ -59,7 +60,8 @@ TEST(ComputerPlayerTest, ClaimsAWinItHasWhateverItsStrength) {
     auto game = ThreeLetterGame({{"Ann", "dog"}, {"Bob", "him"}});
     Save(*game, 2, "cot");
     Save(*game, 2, "cog");
-    const ComputerMove move = ChooseComputerMove(*game, 1, strength, Workspace());
+    const ComputerMove move =
+        ChooseComputerMove(PositionForComputer(*game), 1, strength, Workspace());
     EXPECT_EQ(Shown(*game, move), "w") << StrengthWord(strength);
   }
 }
@@ -69,7 +71,8 @@ TEST(ComputerPlayerTest, SavesToWinWhenOneSaveWins) {
        {ComputerStrength::kEasy, ComputerStrength::kMedium, ComputerStrength::kHard}) {
     auto game = ThreeLetterGame({{"Ann", "dog"}, {"Bob", "him"}});
     Save(*game, 2, "cot");
-    const std::string move = Shown(*game, ChooseComputerMove(*game, 1, strength, Workspace()));
+    const std::string move =
+        Shown(*game, ChooseComputerMove(PositionForComputer(*game), 1, strength, Workspace()));
     EXPECT_TRUE(move == "a cog" || move == "a dot") << StrengthWord(strength) << ": " << move;
   }
 }
@@ -79,8 +82,9 @@ TEST(ComputerPlayerTest, NeverClaimsAWinItHasNotGot) {
     for (int32_t seed = 1; seed <= 20; ++seed) {
       auto game = ThreeLetterGame({{"Ann", "dog"}, {"Bob", "him"}});
       SeedRandom(game->random, seed);
-      const ComputerMove move = ChooseComputerMove(*game, 1, strength, Workspace());
-      EXPECT_FALSE(IsWinClaim(move.move_letter))
+      const ComputerMove move =
+          ChooseComputerMove(PositionForComputer(*game), 1, strength, Workspace());
+      EXPECT_FALSE(IsWinClaim(LetterOf(move.kind)))
           << StrengthWord(strength) << " " << Shown(*game, move);
     }
   }
@@ -90,7 +94,8 @@ TEST(ComputerPlayerTest, CutsOffARivalWhoseLadderHangsOnOneWord) {
   // Bob's every ladder to dog runs through cot; deleting it leaves Ann alone.
   for (ComputerStrength strength : {ComputerStrength::kMedium, ComputerStrength::kHard}) {
     auto game = ThreeLetterGame({{"Ann", "him"}, {"Bob", "dog"}});
-    const ComputerMove move = ChooseComputerMove(*game, 1, strength, Workspace());
+    const ComputerMove move =
+        ChooseComputerMove(PositionForComputer(*game), 1, strength, Workspace());
     EXPECT_EQ(Shown(*game, move), "d cot") << StrengthWord(strength);
   }
 }
@@ -103,7 +108,8 @@ TEST(ComputerPlayerTest, HardProtectsItsOnlyBottleneckBeforeARivalCutsIt) {
                                 {"aaaa", "aaac", "aaca", "aacc", "acca", "accc", "baaa", "baab",
                                  "babb", "bbaa", "bbba", "bbbb"},
                                 "aaaa", {{"Ann", "bbbb"}, {"Bob", "accc"}});
-  const ComputerMove move = ChooseComputerMove(*game, 1, ComputerStrength::kHard, Workspace());
+  const ComputerMove move =
+      ChooseComputerMove(PositionForComputer(*game), 1, ComputerStrength::kHard, Workspace());
   EXPECT_EQ(Shown(*game, move), "s baaa");
 }
 
@@ -113,7 +119,8 @@ TEST(ComputerPlayerTest, StopsARivalWhoWouldWinByOneSave) {
   for (ComputerStrength strength : {ComputerStrength::kMedium, ComputerStrength::kHard}) {
     auto game = ThreeLetterGame({{"Ann", "dog"}, {"Bob", "him"}});
     Save(*game, 2, "hit");
-    const ComputerMove move = ChooseComputerMove(*game, 1, strength, Workspace());
+    const ComputerMove move =
+        ChooseComputerMove(PositionForComputer(*game), 1, strength, Workspace());
     EXPECT_EQ(Shown(*game, move), "d hat") << StrengthWord(strength);
   }
 }
@@ -168,9 +175,10 @@ class ComputerGames {
     if (++moves_ > 1000) return ScriptKeys("ry");  // a loop: counted as not ending
     const int32_t p = game_->current_player;
     const auto strength = kStrengths[(static_cast<int32_t>(first_) + p) % 4];
-    const ComputerMove move = ChooseComputerMove(*game_, p, strength, Workspace());
-    std::string keys(1, move.move_letter);
-    if (TakesWord(MoveOf(move.move_letter))) {
+    const ComputerMove move =
+        ChooseComputerMove(PositionForComputer(*game_), p, strength, Workspace());
+    std::string keys(1, LetterOf(move.kind));
+    if (TakesWord(move.kind)) {
       keys.append(move.word.letters, static_cast<size_t>(word_length_));
     }
     ScriptKeys(keys + "y");
