@@ -8,20 +8,25 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "computer/position_reading.h"
 #include "game/game_driver.h"
 #include "game/list_setup.h"
 #include "game/move_checks.h"
 #include "game/move_letters.h"
+#include "game/player_ladders.h"
 #include "game/position_for_computer.h"
 #include "game/puzzle_picking.h"
 #include "screen/terminal_scripted.h"
 #include "solver/search_tables.h"
+#include "solver/word_lookup.h"
 #include "tests/support/game_fixtures.h"
 #include "tests/support/turn_scenarios.h"
+#include "words/word_arrays.h"
 #include "words/word_list_file.h"
 
 namespace lockup::testing {
@@ -127,11 +132,18 @@ TEST(ComputerPlayerTest, StopsARivalWhoWouldWinByOneSave) {
 
 // Whole games on the shipped lists, computers in every seat: the game must
 // never refuse a computer's move or take its turn for a bad word, never see
-// it claim a win it has not got, and every game must end.
+// it claim a win it has not got, and every game must end. `before_move`, when
+// given, looks at each position a computer is about to move in.
 class ComputerGames {
  public:
-  ComputerGames(int32_t word_length, int32_t players, ComputerStrength first, int32_t index)
-      : word_length_(word_length), players_(players), first_(first), index_(index) {}
+  using PositionCheck = std::function<void(GameState& game, int32_t player)>;
+  ComputerGames(int32_t word_length, int32_t players, ComputerStrength first, int32_t index,
+                PositionCheck before_move = nullptr)
+      : word_length_(word_length),
+        players_(players),
+        first_(first),
+        index_(index),
+        before_move_(std::move(before_move)) {}
 
   void Play() {
     game_ = std::make_unique<GameState>();
@@ -174,6 +186,7 @@ class ComputerGames {
     if (!asks) return ScriptKeys(message.find("Y or N") != std::string::npos ? "n" : " ");
     if (++moves_ > 1000) return ScriptKeys("ry");  // a loop: counted as not ending
     const int32_t p = game_->current_player;
+    if (before_move_) before_move_(*game_, p);
     const auto strength = kStrengths[(static_cast<int32_t>(first_) + p) % 4];
     const ComputerMove move =
         ChooseComputerMove(PositionForComputer(*game_), p, strength, Workspace());
@@ -187,6 +200,7 @@ class ComputerGames {
   int32_t word_length_, players_;
   ComputerStrength first_;
   int32_t index_;
+  PositionCheck before_move_;
   std::unique_ptr<GameState> game_;
   int32_t moves_ = 0;
   bool ended_ = false;
@@ -202,6 +216,113 @@ TEST(ComputerPlayerTest, NoMoveChosenInWholeGamesIsEverRefused) {
       }
     }
   }
+}
+
+// The game's own rulings, reached through the game's functions: whom a
+// deletion of `word` leaves with a ladder (only a ladder holding the word is
+// searched again, over the pool without it), and whether a claim over the
+// saved words and `extra` (none when blank) stands. The game is left as it
+// was.
+uint32_t PlayersTheGameLeavesAfterDeleting(GameState& game, const WordField& word) {
+  int32_t index = 0;
+  if (FindWord(word, game.word_length, ViewOf(game.word_list), game.word_count, index) != 1) {
+    ADD_FAILURE() << Letters(word, game.word_length) << " is not in the pool";
+    return 0;
+  }
+  RemoveWord(game.word_list, game.word_count, index);
+  uint32_t left = 0;
+  for (int32_t p = 1; p <= game.player_count; ++p) {
+    PlayerRecord& record = game.players[p];
+    if (!record.in_game) continue;
+    if (!LadderHoldsWord(record.ladder, record.ladder_length, game.word_length, word.letters)) {
+      left |= PlayerBit(p);
+      continue;
+    }
+    const LadderText ladder = record.ladder;
+    const int32_t length = record.ladder_length;
+    if (SearchPlayerLadder(game, p).kind == LadderKind::kFound) left |= PlayerBit(p);
+    record.ladder = ladder;
+    record.ladder_length = length;
+  }
+  InsertWord(game.word_list, game.word_count, index, word);
+  return left;
+}
+
+bool TheGameTakesTheClaim(GameState& game, int32_t player, const WordField* extra) {
+  WordField saved[kSavedWordsCapacity + 1];
+  int32_t count = game.saved_count;
+  std::copy(game.saved_words, game.saved_words + count, saved);
+  if (extra != nullptr) {
+    saved[count++] = *extra;
+    SortWords(count, saved, game.word_length);
+  }
+  int32_t length = 0;
+  LadderText text{};
+  return SearchFromStartWord(game, player, ViewOf(saved), count, length, text).kind ==
+         LadderKind::kFound;
+}
+
+// In every position of played games where a computer is to move, what it
+// predicts the game will rule equals the game's ruling: for each word it
+// weighs deleting (the words of every ladder the game would search again, and
+// the words of each player's smallest cut) whom the deletion leaves in, and
+// so whether a plain deletion is refused; for each player whether his claim
+// stands now, and for the mover whether a save-to-win of each word one save
+// from his target would stand.
+TEST(ComputerPlayerTest, PredictsEveryRulingTheGameMakesInPlayedGames) {
+  int32_t positions = 0;
+  int32_t deletions = 0;
+  int32_t claims = 0;
+  const auto check = [&](GameState& game, int32_t mover) {
+    ComputerWorkspace& work = Workspace();
+    const ComputerPosition position = PositionForComputer(game);
+    ASSERT_TRUE(ReadPosition(position, work));
+    ++positions;
+    std::vector<int32_t> words;
+    for (int32_t p = 1; p <= game.player_count; ++p) {
+      const PlayerRecord& record = game.players[p];
+      if (!record.in_game) continue;
+      for (int32_t k = 1; k <= LadderWordCount(record.ladder_length, game.word_length); ++k) {
+        words.push_back(
+            FindGraphWord(work.graph, LadderWord(record.ladder, game.word_length, k).data()));
+      }
+      const PlayerMeasure& measure = work.measures[p];
+      words.insert(words.end(), measure.cut_words, measure.cut_words + measure.cut_count);
+    }
+    for (const int32_t w : words) {
+      if (w < 0 || work.state[w] != kWordOpen) continue;
+      const WordField word = WordOf(work.graph.words[w].letters, game.word_length);
+      const uint32_t predicted = PlayersLeftAfterDeletion(position, work, w);
+      EXPECT_EQ(predicted, PlayersTheGameLeavesAfterDeleting(game, word))
+          << "deleting " << Letters(word, game.word_length) << " in game " << positions;
+      ++deletions;
+    }
+    for (int32_t p = 1; p <= game.player_count; ++p) {
+      if (!game.players[p].in_game) continue;
+      EXPECT_EQ(ClaimStands(work, p, -1), TheGameTakesTheClaim(game, p, nullptr))
+          << "player " << p << "'s claim at position " << positions;
+      ++claims;
+    }
+    const PlayerMeasure& mine = work.measures[mover];
+    for (int32_t w = 0; w < work.graph.word_count; ++w) {
+      if (work.state[w] != kWordOpen || mine.from_start[w] != 1 || mine.to_target[w] != 1) continue;
+      const WordField word = WordOf(work.graph.words[w].letters, game.word_length);
+      EXPECT_EQ(ClaimStands(work, mover, w), TheGameTakesTheClaim(game, mover, &word))
+          << "saving " << Letters(word, game.word_length) << " to win at position " << positions;
+      ++claims;
+    }
+  };
+  int32_t index = 0;
+  for (int32_t word_length : {3, 4}) {
+    for (int32_t players : {2, 3, 4}) {
+      for (ComputerStrength first : kStrengths) {
+        ComputerGames(word_length, players, first, ++index, check).Play();
+      }
+    }
+  }
+  EXPECT_GE(positions, 200);
+  EXPECT_GE(deletions, 1000);
+  EXPECT_GE(claims, 500);
 }
 
 }  // namespace
