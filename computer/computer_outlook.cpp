@@ -80,7 +80,7 @@ Outlook OutlookAfter(ComputerWorkspace& work, uint8_t* state, const MeasureView&
     }
   }
   state[word] = held;
-  refused = !save && left == 0;
+  refused = RefusedForLeavingNobody(save ? Move::kSave : Move::kDelete, left);
   return outlook;
 }
 

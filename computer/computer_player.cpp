@@ -79,8 +79,7 @@ ComputerMove ChooseRandomMove(const ComputerPosition& position, ComputerWorkspac
     for (int32_t draw = 0; draw < 8 && open_count > 0; ++draw) {
       const int32_t w = work.word_choices[RandomInt(position.random, open_count) - 1];
       if (save && MaySave(position, work, player, w)) return WordMove(work, Move::kSave, w);
-      if (!save && MayDelete(position, work, player, w) &&
-          PlayersLeftAfterDeletion(position, work, w) != 0) {
+      if (!save && MayDelete(position, work, player, w) && !DeletionRefused(position, work, w)) {
         return WordMove(work, Move::kDelete, w);
       }
     }
@@ -88,7 +87,7 @@ ComputerMove ChooseRandomMove(const ComputerPosition& position, ComputerWorkspac
   for (int32_t k = 0; k < open_count; ++k) {
     const int32_t w = work.word_choices[k];
     if (MaySave(position, work, player, w)) return WordMove(work, Move::kSave, w);
-    if (MayDelete(position, work, player, w) && PlayersLeftAfterDeletion(position, work, w) != 0) {
+    if (MayDelete(position, work, player, w) && !DeletionRefused(position, work, w)) {
       return WordMove(work, Move::kDelete, w);
     }
   }

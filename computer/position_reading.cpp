@@ -1,10 +1,12 @@
 #include "computer/position_reading.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 
 #include "solver/ladder_answer.h"
 #include "solver/ladder_search.h"
+#include "words/move_kinds.h"
 
 namespace lockup {
 
@@ -160,6 +162,11 @@ uint32_t PlayersLeftAfterDeletion(const ComputerPosition& position, ComputerWork
     if (KeepsLadderWithout(position, work, p, word)) left |= PlayerBit(p);
   }
   return left;
+}
+
+bool DeletionRefused(const ComputerPosition& position, ComputerWorkspace& work, int32_t word) {
+  const uint32_t left = PlayersLeftAfterDeletion(position, work, word);
+  return RefusedForLeavingNobody(Move::kDelete, std::popcount(left));
 }
 
 }  // namespace lockup

@@ -36,8 +36,7 @@ bool ClaimStands(ComputerWorkspace& work, int32_t player, int32_t extra_word);
 bool KeepsLadderWithout(const ComputerPosition& position, ComputerWorkspace& work, int32_t player,
                         int32_t word);
 
-// The players still in the game after deleting `word`, as a bit set (bit p);
-// 0 means the game refuses a plain deletion of it.
+// The players still in the game after deleting `word`, as a bit set (bit p).
 uint32_t PlayersLeftAfterDeletion(const ComputerPosition& position, ComputerWorkspace& work,
                                   int32_t word);
 
@@ -45,5 +44,8 @@ uint32_t PlayersLeftAfterDeletion(const ComputerPosition& position, ComputerWork
 inline uint32_t PlayerBit(int32_t p) {
   return 1u << p;
 }
+
+// Whether the game refuses a plain deletion of `word` for leaving nobody in.
+bool DeletionRefused(const ComputerPosition& position, ComputerWorkspace& work, int32_t word);
 
 }  // namespace lockup

@@ -2,6 +2,8 @@
 // chooses them.
 #pragma once
 
+#include <cstdint>
+
 namespace lockup {
 
 enum class Move {
@@ -18,6 +20,12 @@ enum class Move {
 constexpr bool TakesWord(Move move) {
   return move == Move::kSave || move == Move::kDelete || move == Move::kSaveToWin ||
          move == Move::kDeleteToDraw;
+}
+
+// A plain deletion that would leave nobody in the game is refused and undone
+// (the mover loses the turn); a dElete-to-draw that does so draws the game.
+constexpr bool RefusedForLeavingNobody(Move move, int32_t players_left) {
+  return move == Move::kDelete && players_left == 0;
 }
 
 }  // namespace lockup
