@@ -130,6 +130,58 @@ TEST(ComputerPlayerTest, StopsARivalWhoWouldWinByOneSave) {
   }
 }
 
+// The position says whether the game would take a save or a deletion from
+// the mover (room in his column and in the game's lists); a computer never
+// chooses a move the position rules out, whatever else tempts it: here a
+// save-to-win (Bob needs cog or dot) or the deletion of hat that stops Bob.
+TEST(ComputerPlayerTest, NeverChoosesAMoveThePositionHasNoRoomFor) {
+  struct Case {
+    bool may_save;
+    bool may_delete;
+  };
+  for (const Case room : {Case{false, true}, Case{true, false}, Case{false, false}}) {
+    for (ComputerStrength strength : kStrengths) {
+      for (int32_t seed = 1; seed <= 10; ++seed) {
+        auto game = ThreeLetterGame({{"Ann", "dog"}, {"Bob", "him"}});
+        Save(*game, 2, "hit");
+        Save(*game, 1, "cot");
+        SeedRandom(game->random, seed);
+        ComputerPosition position = PositionForComputer(*game);
+        position.seats[1].may_save = room.may_save;
+        position.seats[1].may_delete = room.may_delete;
+        const ComputerMove move = ChooseComputerMove(position, 1, strength, Workspace());
+        const bool saves = move.kind == Move::kSave || move.kind == Move::kSaveToWin;
+        const bool deletes = move.kind == Move::kDelete || move.kind == Move::kDeleteToDraw;
+        EXPECT_FALSE(saves && !room.may_save)
+            << StrengthWord(strength) << " " << Shown(*game, move);
+        EXPECT_FALSE(deletes && !room.may_delete)
+            << StrengthWord(strength) << " " << Shown(*game, move);
+      }
+    }
+  }
+}
+
+// The position holds each seat as the game has it, seat for seat.
+TEST(ComputerPlayerTest, ThePositionCarriesEachSeatAsTheGameHasIt) {
+  auto game = ThreeLetterGame({{"Ann", "dog"}, {"Bob", "him"}, {"Cy", "dot"}});
+  game->players[2].in_game = false;
+  game->players[3].save_count = kSaveListCapacity;
+  game->players[1].delete_count = kDeleteListCapacity;
+  const ComputerPosition position = PositionForComputer(*game);
+  EXPECT_EQ(position.player_count, 3);
+  EXPECT_EQ(Letters(position.start_word, 3), "cat");
+  EXPECT_EQ(position.pool_count, game->word_count);
+  const char* targets[] = {"", "dog", "him", "dot"};
+  for (int32_t p = 1; p <= 3; ++p) {
+    const SeatPosition& seat = position.seats[p];
+    EXPECT_EQ(Letters(seat.target, 3), targets[p]) << p;
+    EXPECT_EQ(seat.in_game, p != 2) << p;
+    EXPECT_EQ(seat.may_save, p != 3) << p;
+    EXPECT_EQ(seat.may_delete, p != 1) << p;
+    EXPECT_EQ(LadderWords(*game, seat.ladder, seat.ladder_length), CurrentLadder(*game, p)) << p;
+  }
+}
+
 // Whole games on the shipped lists, computers in every seat: the game must
 // never refuse a computer's move or take its turn for a bad word, never see
 // it claim a win it has not got, and every game must end. `before_move`, when
