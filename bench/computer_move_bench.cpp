@@ -10,8 +10,9 @@
 #include <vector>
 
 #include "bench/bench_lists.h"
-#include "game/computer_player.h"
+#include "computer/computer_player.h"
 #include "game/move_letters.h"
+#include "game/position_for_computer.h"
 #include "game/unattended_game.h"
 #include "screen/terminal_scripted.h"
 
@@ -31,12 +32,13 @@ SuppliedMove TimedMove(GameState& game, int32_t seat, void* context) {
   const TimedSeats& timed = *static_cast<TimedSeats*>(context);
   SuppliedMove move;  // a move sent back resigns, as in the game
   if (game.computer_turn.moves_chosen > 0) return move;
+  const ComputerPosition position = PositionForComputer(game);
   const auto started = std::chrono::steady_clock::now();
   const ComputerMove chosen =
-      ChooseComputerMove(game, seat, game.players[seat].strength, *timed.work);
+      ChooseComputerMove(position, seat, game.players[seat].strength, *timed.work);
   const auto ended = std::chrono::steady_clock::now();
   timed.milliseconds->push_back(std::chrono::duration<double, std::milli>(ended - started).count());
-  move.move = MoveOf(chosen.move_letter);
+  move.move = chosen.kind;
   move.word = chosen.word;
   return move;
 }

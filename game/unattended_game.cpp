@@ -63,6 +63,7 @@ UnattendedEnd PlayUnattendedGame(GameState& game, int32_t turn_limit, TurnWatch 
   game.current_player = 0;
   while (end.turns < turn_limit) {
     AdvanceToNextPlayer(game);
+    if (watch.before_turn != nullptr) watch.before_turn(game, watch.context);
     const int32_t mover = game.current_player;
     const int32_t opponent = Opponent(game);
     const int32_t saved = game.saved_count, deleted = game.deleted_count;

@@ -7,7 +7,7 @@
 
 #include <cstdint>
 
-#include "game/computer_player.h"
+#include "computer/computer_player.h"
 #include "game/game_state.h"
 #include "game/move_letters.h"
 #include "game/turn_outcome.h"
@@ -42,8 +42,10 @@ struct UnattendedEnd {
   int32_t mistakes_by[kMaxPlayers + 1] = {};
 };
 
-// Called after every turn, the game as the turn left it.
+// Called before every turn, game.current_player about to move, and after
+// it, the game as the turn left it.
 struct TurnWatch {
+  void (*before_turn)(GameState& game, void* context) = nullptr;
   void (*after_turn)(const GameState& game, int32_t mover, void* context) = nullptr;
   void* context = nullptr;
 };

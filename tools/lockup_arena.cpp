@@ -33,11 +33,12 @@
 #include <string_view>
 #include <vector>
 
-#include "game/computer_player.h"
-#include "game/computer_workspace.h"
+#include "computer/computer_player.h"
+#include "computer/computer_workspace.h"
 #include "game/game_state.h"
 #include "game/list_setup.h"
 #include "game/move_letters.h"
+#include "game/position_for_computer.h"
 #include "game/unattended_game.h"
 #include "screen/terminal_scripted.h"
 #include "tools/arena_program.h"
@@ -168,7 +169,7 @@ class ArenaGame {
     }
     for (int32_t p = 1; p <= settings_.players; ++p) seen_[p] = Seen{2, 0, true};
     const UnattendedEnd end =
-        PlayUnattendedGame(game, kTurnLimit, TurnWatch{&ArenaGame::AfterTurn, this});
+        PlayUnattendedGame(game, kTurnLimit, TurnWatch{nullptr, &ArenaGame::AfterTurn, this});
     GameResult result;
     result.turns = end.turns;
     for (int32_t p = 1; p <= settings_.players; ++p) {
@@ -319,12 +320,13 @@ class ArenaGame {
     SuppliedMove move;  // a computer resigns when its move is sent back, as in the game
     if (game.computer_turn.moves_chosen > 0) return move;
     const ComputerStrength strength = game.players[player].strength;
+    const ComputerPosition position = PositionForComputer(game);
     const auto started = std::chrono::steady_clock::now();
-    const ComputerMove chosen = ChooseComputerMove(game, player, strength, work_);
+    const ComputerMove chosen = ChooseComputerMove(position, player, strength, work_);
     const auto ended = std::chrono::steady_clock::now();
     times_.push_back(MoveTime{static_cast<int32_t>(strength),
                               std::chrono::duration<double, std::milli>(ended - started).count()});
-    move.move = MoveOf(chosen.move_letter);
+    move.move = chosen.kind;
     move.word = chosen.word;
     return move;
   }

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "game/computer_workspace.h"
+#include "computer/computer_workspace.h"
 #include "game/game_driver.h"
 #include "game/list_setup.h"
 #include "screen/terminal_scripted.h"
