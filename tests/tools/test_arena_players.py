@@ -60,6 +60,27 @@ for mode, reason in [("malformed", 'a malformed answer "jump over"'),
     if mode == "silent":
         expect(took < 20, f"silent: the arena waited {took:.1f} s", out)
 
+# What a program is told: the handshake and the setup, then every ruling
+# as it happens, its own refused moves among them, and the end.
+with tempfile.TemporaryDirectory() as scratch:
+    heard = os.path.join(scratch, "heard.txt")
+    arena(f"hard,program:{sys.executable} {player} record {heard}", 1)
+    with open(heard) as got:
+        lines = got.read().splitlines()
+    setup = [re.sub(r"[a-z]{3}$", "W", line) if line.startswith(("start", "target")) else line
+             for line in lines[:11]]
+    expect(setup[0] == "lockup-arena 1" and lines[1].startswith("list /") and
+           lines[1].endswith("/words.3le") and
+           setup[2:] == ["letters 3", "players 2", "you 2", "seat 1 hard", "seat 2 program",
+                         "start W", "target 1 W", "target 2 W", "begin"],
+           "the setup lines are not as the protocol has them", "\n".join(lines))
+    asks = [k for k, line in enumerate(lines) if line == "move"]
+    expect(asks and all(lines[k + 1] == "lost 2" for k in asks if k + 1 < len(lines)),
+           "a refused word was not told as a lost turn", "\n".join(lines))
+    expect(any(line.startswith("saved 1 ") for line in lines),
+           "the other player's saves were not told", "\n".join(lines))
+    expect(lines[-1] == "end 1", "the end was not told", "\n".join(lines))
+
 # No shell: blanks split the words, and nothing else in them is read.
 with tempfile.TemporaryDirectory() as scratch:
     written = os.path.join(scratch, "argv.json")
