@@ -5,7 +5,7 @@
 
 #include "game/move_checks.h"
 #include "game/player_ladders.h"
-#include "solver/search_tables.h"
+#include "solver/search_workspace.h"
 
 namespace lockup {
 
@@ -15,13 +15,9 @@ bool SameLetters(const char* a, const char* b, int32_t word_length) {
   return std::memcmp(a, b, static_cast<size_t>(word_length)) == 0;
 }
 
-// The longest ladder, in words, that the game's search still finds: each of
-// its two sides grows to at most half_limit words.
+// The longest ladder, in words, that the game's search still finds.
 int32_t MostLadderWords(int32_t word_length) {
-  const int32_t max_words = LimitsForWordLength(word_length).max_ladder_words;
-  if (word_length <= 0 || max_words <= 0) return 0;
-  const int32_t half_limit = std::min(max_words / 2, (kLadderTextWidth / word_length + 1) / 2);
-  return 2 * half_limit - 1;
+  return LimitsForWordLength(word_length).longest_ladder_words;
 }
 
 // The graph is the dictionary the game started with: the pool and the

@@ -40,7 +40,7 @@
 #include <cstdint>
 
 #include "screen/terminal.h"
-#include "solver/search_tables.h"
+#include "solver/search_workspace.h"
 #include "words/random_numbers.h"
 #include "words/word_types.h"
 
@@ -155,7 +155,6 @@ struct GameState {
   ComputerTurn computer_turn;
   ComputerWorkspace* computer_workspace = nullptr;
 
-  SearchTables search_tables;        // created after the word length answer
   SearchWorkspace search_workspace;  // the game's own searches, one at a time
   uint32_t deal_seed = 0;            // what `random` was seeded with, to replay the deal
   RandomSource random;               // every draw of the game: the order of play, the puzzles

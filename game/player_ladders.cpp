@@ -34,11 +34,8 @@ LadderAnswer SearchFromStartWord(GameState& game, int32_t player, WordListView l
                                  int32_t& result_length, LadderText& result_text) {
   game.search_pair[0] = game.start_word;
   game.search_pair[1] = game.players[player].target_word;
-  SearchTables& tables = game.search_tables;
-  const LadderAnswer answer =
-      LadderSearch(game.search_pair, game.word_length, list, count, tables.frontier_table.get(),
-                   tables.next_table.get(), tables.frontier_capacity, tables.max_ladder_words,
-                   game.search_workspace);
+  game.search_workspace.word_length = game.word_length;
+  const LadderAnswer answer = LadderSearch(game.search_pair, list, count, game.search_workspace);
   WriteLadderText(answer, game.word_length, result_length, result_text);
   return answer;
 }

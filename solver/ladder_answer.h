@@ -1,8 +1,9 @@
-// What a ladder search found, as a kind and a ladder; and the text form the
+// What a ladder search found, as a kind and a ladder; and the text forms the
 // game keeps in a player's ladder and the `ladder` tool prints.
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "words/word_types.h"
 
@@ -38,5 +39,10 @@ void WriteLadderText(const LadderAnswer& answer, int32_t word_length, int32_t& r
 // The "No solution--" text of an answer that is not kFound, without blanks at
 // its end, in `text`; returns its length.
 int32_t NoSolutionText(const LadderAnswer& answer, char text[kNoSolutionWidth]);
+
+// The answer as one line, as the `ladder` tool prints it: the ladder's words
+// separated by single blanks, or the "No solution--" text without blanks at
+// its end.
+std::string LadderLine(const LadderAnswer& answer, int32_t word_length);
 
 }  // namespace lockup

@@ -6,8 +6,8 @@
 #include "solver/ladder_assembly.h"
 #include "solver/neighbour_cache.h"
 #include "solver/neighbours.h"
-#include "solver/search_tables.h"
 #include "solver/search_work.h"
+#include "solver/search_workspace.h"
 #include "words/program_stops.h"
 
 namespace lockup {
@@ -19,12 +19,6 @@ LadderAnswer NoLadder(LadderKind kind, int32_t side) {
   answer.kind = kind;
   answer.side = side;
   return answer;
-}
-
-// The most words per side whose ladder (twice that, less the shared meeting
-// word) still fits the ladder text.
-int32_t LongestHalf(int32_t word_length) {
-  return (kLadderTextWidth / word_length + 1) / 2;
 }
 
 // A fresh mark for the visited words of a new search; when the marks run out,
@@ -40,21 +34,25 @@ void NextSerial(SearchWork& work) {
 
 }  // namespace
 
-LadderAnswer LadderSearch(const WordField search_pair[2], int32_t word_length,
-                          WordListView dictionary, int32_t dictionary_count, char* frontier_table,
-                          char* next_table, int32_t frontier_capacity, int32_t max_ladder_words,
-                          SearchWorkspace& workspace) {
-  // The variant and arrangement lists hold words of up to six letters.
-  if (word_length < 2 || word_length > kLongestSolverWord) StopInternalError(kStopCandidatesFull);
-  const int32_t half_limit = std::min(max_ladder_words / 2, LongestHalf(word_length));
+LadderAnswer LadderSearch(const WordField search_pair[2], WordListView dictionary,
+                          int32_t dictionary_count, SearchWorkspace& workspace) {
+  const int32_t word_length = workspace.word_length;
+  const SearchLimits limits = LimitsForWordLength(word_length);
+  if (limits.frontier_capacity == 0) StopInternalError(kStopCandidatesFull);
+  // Each side grows to at most half the longest ladder, the meeting word shared.
+  int32_t longest = limits.longest_ladder_words;
+  if (workspace.longest_ladder_words > 0)
+    longest = std::min(longest, workspace.longest_ladder_words);
+  const int32_t half_limit = (longest + 1) / 2;
+  SearchWork& work = WorkOf(workspace);
+  char* const frontier_table = work.frontier_table.get();
+  char* const next_table = work.next_table.get();
+  const int32_t frontier_capacity = limits.frontier_capacity;
   const PathTables tables{frontier_table, next_table, frontier_capacity, half_limit * word_length,
                           word_length};
   const size_t length = static_cast<size_t>(word_length);
 
-  SearchWork& work = WorkOf(workspace);
-  work.word_length = word_length;
-  const int32_t visited_capacity = LimitsForWordLength(word_length).visited_capacity;
-  work.visited_capacity = visited_capacity > 0 ? visited_capacity : kVisitedStorage;
+  work.visited_capacity = limits.visited_capacity;
   work.peak_new_count = 0;
   PrepareNeighbourCache(work.cache, dictionary, dictionary_count, word_length);
   work.by_position = work.cache.usable && !workspace.literal_search;

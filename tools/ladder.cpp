@@ -20,8 +20,8 @@
 #include <string_view>
 
 #include "lockup_version.h"
+#include "solver/ladder_answer.h"
 #include "solver/ladder_search.h"
-#include "solver/search_tables.h"
 #include "tools/ladder_answers.h"
 #include "words/program_stops.h"
 #include "words/word_list_file.h"
@@ -30,8 +30,6 @@
 namespace {
 
 using namespace lockup;
-
-constexpr int kExitUsage = 2;
 
 // A pair line longer than this is not a pair; the rest of it is skipped.
 constexpr size_t kLongestPairLine = 1024;
@@ -61,7 +59,6 @@ struct LadderSession {
   int32_t word_length = 0;  // 0 until the first good START
   PoolEntry words[kWordListCapacity];
   int32_t word_count = 0;
-  SearchTables tables;
   SearchWorkspace workspace;
 };
 
@@ -107,7 +104,7 @@ void ReadList(LadderSession& session, int32_t word_length) {
 // Reads the list once the first pair has fixed the word length.
 void LoadFor(LadderSession& session, int32_t word_length) {
   ReadList(session, word_length);
-  CreateSearchTables(session.tables, word_length);
+  session.workspace.word_length = session.word_length;
 }
 
 // The answer line for one input line; `bad` tells a bad pair.
@@ -133,10 +130,7 @@ std::string Answer(LadderSession& session, std::string_view line, bool& bad) {
   WordField pair[2] = {BlankWord(), BlankWord()};
   start.copy(pair[0].letters, start.size());
   target.copy(pair[1].letters, target.size());
-  const SearchTables& t = session.tables;
-  const LadderAnswer answer =
-      LadderSearch(pair, session.word_length, list, session.word_count, t.frontier_table.get(),
-                   t.next_table.get(), t.frontier_capacity, t.max_ladder_words, session.workspace);
+  const LadderAnswer answer = LadderSearch(pair, list, session.word_count, session.workspace);
   return LadderLine(answer, session.word_length);
 }
 

@@ -76,19 +76,4 @@ std::string WordProblem(std::string_view word, int32_t word_length, WordListView
   return "";
 }
 
-std::string LadderLine(const LadderAnswer& answer, int32_t word_length) {
-  if (answer.kind != LadderKind::kFound) {
-    char text[kNoSolutionWidth];
-    return std::string(text, static_cast<size_t>(NoSolutionText(answer, text)));
-  }
-  const char* text = answer.ladder.text;
-  std::string line;
-  for (int32_t k = 0; k < answer.word_count; ++k) {
-    if (k > 0) line += ' ';
-    line.append(text + static_cast<size_t>(k) * static_cast<size_t>(word_length),
-                static_cast<size_t>(word_length));
-  }
-  return line;
-}
-
 }  // namespace lockup

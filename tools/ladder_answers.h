@@ -1,12 +1,11 @@
-// The `ladder` command's lines: checking a pair of words typed by a person,
-// and one search result written as one line.
+// The `ladder` command's pair lines: splitting and checking a pair of words
+// typed by a person.
 #pragma once
 
 #include <cstdint>
 #include <string>
 #include <string_view>
 
-#include "solver/ladder_answer.h"
 #include "words/word_types.h"
 
 namespace lockup {
@@ -20,9 +19,5 @@ bool SplitPair(std::string_view line, std::string_view& start, std::string_view&
 // characters a to z, and it must be in the dictionary.
 std::string WordProblem(std::string_view word, int32_t word_length, WordListView dictionary,
                         int32_t dictionary_count, std::string_view list_name);
-
-// A search's answer as its ladder's words separated by single blanks, or its
-// "No solution--" text without trailing blanks.
-std::string LadderLine(const LadderAnswer& answer, int32_t word_length);
 
 }  // namespace lockup

@@ -18,7 +18,6 @@
 #include "game/move_letters.h"
 #include "game/puzzle_picking.h"
 #include "screen/terminal_scripted.h"
-#include "solver/search_tables.h"
 #include "tests/support/game_fixtures.h"
 #include "tests/support/turn_scenarios.h"
 #include "words/word_list_file.h"
@@ -138,7 +137,6 @@ class ComputerGames {
               WordListProblem::kNone);
     game_->word_length = word_length_;
     game_->player_count = players_;
-    CreateSearchTables(game_->search_tables, word_length_);
     SetPlayerFlags(*game_);
     PickPuzzles(*game_);
     SetUpLists(*game_);
