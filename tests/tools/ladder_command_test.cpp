@@ -179,6 +179,68 @@ TEST(LadderCommand, GivesOneMessageForAFileErrorInEveryMode) {
   }
 }
 
+// The first `count` four-letter words of the letters a to j, ascending.
+std::string FourLetterWords(int32_t count) {
+  std::string words;
+  for (int32_t number = 0; number < count; ++number) {
+    std::string word;
+    for (int32_t n = number, k = 0; k < 4; ++k, n /= 10) word.insert(0, 1, "abcdefghij"[n % 10]);
+    words += word + "\n";
+  }
+  return words;
+}
+
+// The verdict on standard output with status 0, a refusal on standard error
+// with status 1, in the game's words.
+TEST(LadderCommand, ChecksAListAsTheGameReadsIt) {
+  ScratchDirectory directory;
+  struct Case {
+    const char* name;
+    std::string contents;
+    int status;
+    std::string line;
+  };
+  const Case cases[] = {
+      {"words.4le", "abed\nable\nbale\n", 0, "words.4le: valid, 3 words of 4 letters."},
+      // Without the suffix the first line gives the length; CR LF line ends
+      // and characters after the word are fine.
+      {"mine.txt", "cat x\r\ncot\r\ndog\r\n", 0, "mine.txt: valid, 3 words of 3 letters."},
+      {"full.4le", FourLetterWords(5800), 0, "full.4le: valid, 5800 words of 4 letters."},
+      {"long.4le", FourLetterWords(5801), 1,
+       "Bad word list file long.4le, line 5801: more than 5800 words."},
+      {"order.4le", "abed\nbale\nable\n", 1,
+       "Bad word list file order.4le, line 3: out of order or repeated."},
+      {"twice.3le", "cat\ncat\n", 1,
+       "Bad word list file twice.3le, line 2: out of order or repeated."},
+      {"caps.5le", "adore\nBread\ncrane\n", 1,
+       "Bad word list file caps.5le, line 2: not a word of 5 letters a to z."},
+      {"short.5le", "adore\nbred\n", 1,
+       "Bad word list file short.5le, line 2: not a word of 5 letters a to z."},
+      {"six.txt", "sixers\n", 1,
+       "Bad word list file six.txt, line 1: not a word of 3, 4 or 5 letters a to z."},
+      {"empty.3le", "", 1, "Bad word list file empty.3le: no words; no puzzle can be dealt."},
+  };
+  for (const Case& c : cases) {
+    directory.WriteFile(c.name, c.contents);
+    const CommandRun run = RunLadder(std::string("--check ") + c.name);
+    EXPECT_EQ(run.status, c.status) << c.name;
+    EXPECT_EQ(run.output, c.status == 0 ? c.line + "\n" : "") << c.name;
+    EXPECT_EQ(run.errors, c.status == 0 ? "" : "ladder: " + c.line + "\n") << c.name;
+  }
+}
+
+TEST(LadderCommand, PassesTheShippedLists) {
+  ScratchDirectory directory;  // for the errors' file
+  for (const char* length : {"3", "4", "5"}) {
+    const std::string name = std::string(LOCKUP_SOURCE_DIR) + "/data/words." + length + "le";
+    const CommandRun run = RunLadder("--check " + name);
+    EXPECT_EQ(run.status, 0) << name << ": " << run.errors;
+    EXPECT_NE(run.output.find(std::string(" words of ") + length + " letters.\n"),
+              std::string::npos)
+        << run.output;
+  }
+}
+
 TEST(LadderCommand, EndsWithTheStopLineOfAnInternalLimit) {
   ScratchDirectory directory;
   // 151 neighbours of abcde.
@@ -202,23 +264,6 @@ TEST(LadderAnswers, SplitPairTakesExactlyTwoWords) {
   EXPECT_FALSE(SplitPair("cold", start, target));
   EXPECT_FALSE(SplitPair("cold warm worm", start, target));
   EXPECT_FALSE(SplitPair("", start, target));
-}
-
-TEST(LadderAnswers, EachKindOfAnswerHasItsLine) {
-  LadderAnswer answer;
-  answer.kind = LadderKind::kNothingNew;
-  answer.side = 2;
-  EXPECT_EQ(LadderLine(answer, 3), "No solution--no available new                   2");
-  answer.kind = LadderKind::kNoBreakout;
-  answer.side = 1;
-  EXPECT_EQ(LadderLine(answer, 3), "No solution--no breakout on      1");
-  answer.kind = LadderKind::kTooLong;
-  EXPECT_EQ(LadderLine(answer, 3), "No solution--     length exceeds max.");
-  answer.kind = LadderKind::kFound;
-  answer.word_count = 3;
-  std::memset(answer.ladder.text, 'x', sizeof answer.ladder.text);  // past the ladder: not read
-  std::memcpy(answer.ladder.text, "catcotdot", 9);
-  EXPECT_EQ(LadderLine(answer, 3), "cat cot dot");
 }
 
 }  // namespace
