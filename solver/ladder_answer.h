@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "words/word_types.h"
 
@@ -22,6 +23,13 @@ struct LadderAnswer {
   int32_t word_count = 0;  // with kFound: the ladder's words, start and target included
   LadderText ladder = {};  // with kFound: its words run together from character 1
 };
+
+// The fewest words of a puzzle's ladder: a target equal to the start word or
+// one or two steps from it is drawn again. A list with no such pair cannot be
+// used, for the reason below.
+constexpr int32_t kShortestPuzzleLadder = 4;
+constexpr std::string_view kNoPuzzleReason =
+    "no puzzle with a ladder of four or more words could be dealt from it.";
 
 // The widest "No solution--" text, its last character being the side's digit.
 constexpr int32_t kNoSolutionWidth = 49;

@@ -62,6 +62,7 @@ def test_wrong_arguments_get_the_usage(arguments):
         (["--version=2"], "option '--version' takes no value"),
         (["--watch=yes"], "option '--watch' takes no value"),
         (["--seed", "5", "extra"], "unexpected argument 'extra'"),
+        (["--seed=\x1b[2J"], "not '?[2J'"),  # a control character shown as ?
     ]
     for program_arguments, problem in cases:
         result = run_game(arguments, *program_arguments)

@@ -89,7 +89,34 @@ TEST(LadderCommand, AnswersEveryLineOfTheInputInOrder) {
             "Bad pair: line too long.\n"
             "cold cord card ward warm\n");
   EXPECT_EQ(run.errors, "");
-  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.status, 2);  // there were bad pairs
+  directory.WriteFile("good.txt", "cold warm\nwarm worm\n");
+  EXPECT_EQ(RunLadder("four.txt < good.txt").status, 0);
+}
+
+// The list's name or first line gives the word length, never a pair: a pair
+// of another length is a bad pair, and the pairs after it are answered.
+TEST(LadderCommand, TakesTheWordLengthFromTheList) {
+  ScratchDirectory directory;
+  directory.WriteFile("words.3le", "cat\ncot\ndog\ndot\n");
+  directory.WriteFile("mine.txt", "cat\ncot\ndog\ndot\n");
+  const std::string too_long =
+      "ladder: Bad pair: \"cats\" has 4 letters; the list's words have 3.\n";
+  for (const char* list : {"words.3le", "mine.txt"}) {
+    const CommandRun one = RunLadder(std::string(list) + " cats dog");
+    EXPECT_EQ(one.output, "") << list;
+    EXPECT_EQ(one.errors, too_long) << list;
+    EXPECT_EQ(one.status, 2) << list;
+  }
+  directory.WriteFile("pairs.txt", "cats dogs\ncat dog\nca do\ncat dot\n");
+  const CommandRun run = RunLadder("words.3le < pairs.txt");
+  EXPECT_EQ(run.output,
+            "Bad pair: \"cats\" has 4 letters; the list's words have 3.\n"
+            "cat cot dot dog\n"
+            "Bad pair: \"ca\" has 2 letters; the list's words have 3.\n"
+            "cat cot dot\n");
+  EXPECT_EQ(run.errors, "");
+  EXPECT_EQ(run.status, 2);
 }
 
 TEST(LadderCommand, RefusesABadPairOnTheCommandLine) {
@@ -194,6 +221,8 @@ std::string FourLetterWords(int32_t count) {
 // with status 1, in the game's words.
 TEST(LadderCommand, ChecksAListAsTheGameReadsIt) {
   ScratchDirectory directory;
+  const std::string kCannotBeUsed =
+      " cannot be used: no puzzle with a ladder of four or more words could be dealt from it.";
   struct Case {
     const char* name;
     std::string contents;
@@ -201,10 +230,15 @@ TEST(LadderCommand, ChecksAListAsTheGameReadsIt) {
     std::string line;
   };
   const Case cases[] = {
-      {"words.4le", "abed\nable\nbale\n", 0, "words.4le: valid, 3 words of 4 letters."},
+      // abed - bead - bear - bare: one puzzle can be dealt.
+      {"words.4le", "abed\nbare\nbead\nbear\n", 0, "words.4le: valid, 4 words of 4 letters."},
       // Without the suffix the first line gives the length; CR LF line ends
       // and characters after the word are fine.
-      {"mine.txt", "cat x\r\ncot\r\ndog\r\n", 0, "mine.txt: valid, 3 words of 3 letters."},
+      {"mine.txt", "cat x\r\ncog\r\ncot\r\ndog\r\n", 0, "mine.txt: valid, 4 words of 3 letters."},
+      // Lists the game reads and then refuses: no ladder of four words.
+      {"one.4le", "abed\n", 1, "one.4le" + kCannotBeUsed},
+      {"near.3le", "bat\ncat\ncot\ncut\n", 1, "near.3le" + kCannotBeUsed},
+      {"apart.3le", "cat\ndog\npig\n", 1, "apart.3le" + kCannotBeUsed},
       {"full.4le", FourLetterWords(5800), 0, "full.4le: valid, 5800 words of 4 letters."},
       {"long.4le", FourLetterWords(5801), 1,
        "Bad word list file long.4le, line 5801: more than 5800 words."},
@@ -226,6 +260,37 @@ TEST(LadderCommand, ChecksAListAsTheGameReadsIt) {
     EXPECT_EQ(run.status, c.status) << c.name;
     EXPECT_EQ(run.output, c.status == 0 ? c.line + "\n" : "") << c.name;
     EXPECT_EQ(run.errors, c.status == 0 ? "" : "ladder: " + c.line + "\n") << c.name;
+  }
+}
+
+// No argument or file name reaches the terminal with its control
+// characters: each is shown as '?'.
+TEST(LadderCommand, ShowsControlCharactersOfArgumentsAsQuestionMarks) {
+  ScratchDirectory directory;
+  directory.WriteFile("four.txt", kFourLetterList);
+  struct Case {
+    const char* arguments;
+    const char* first_line;
+  };
+  const Case cases[] = {
+      {"--check \"$(printf 'x\\033]0;T\\a')\"",
+       "ladder: x?]0;T?: Word lists not found in current drive and directory."},
+      {"--chek \"$(printf '\\033[2J')\"", "ladder: unknown option '--chek'"},
+      {"\"$(printf '\\302\\233')2J\" cold", "ladder: a pair needs a start and a target word"},
+      {"four.txt cold warm \"$(printf '\\033[2J')\"", "ladder: unexpected argument '?[2J'"},
+      {"\"$(printf '\\302\\2331m.4le')\" cold warm",
+       "ladder: ?1m.4le: Word lists not found in current drive and directory."},
+      {"--check \"$(printf 'dir\\n/x.4le')\"",
+       "ladder: dir?/x.4le: Word lists not found in current drive and directory."},
+  };
+  for (const Case& c : cases) {
+    const CommandRun run = RunLadder(c.arguments);
+    EXPECT_EQ(run.errors.substr(0, run.errors.find('\n')), c.first_line) << c.arguments;
+    for (const char byte : run.errors) {
+      const auto u = static_cast<unsigned char>(byte);
+      EXPECT_TRUE(u == '\n' || (u >= 0x20 && u != 0x7F && u != 0xC2))
+          << c.arguments << ": " << run.errors;
+    }
   }
 }
 
