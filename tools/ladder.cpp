@@ -232,6 +232,7 @@ int Help() {
 
 int Version() {
   WriteAnswer(std::string("ladder (letter-lockup) ") + kProgramVersion);
+  WriteOut(kVersionNotice);
   FinishOutput();
   return kExitNormal;
 }

@@ -114,13 +114,42 @@ def check_control_fields(package, version):
           f"the long description is missing or not indented: {description}")
 
 
+def license_text(paragraph_lines):
+    """A licence's text from its continuation lines in the copyright file."""
+    return "".join(("" if line == " ." else line[1:]) + "\n" for line in paragraph_lines)
+
+
+def check_copyright_file(path, scowl_notice):
+    """The machine-readable format: a header, a Files paragraph each for our
+    files and for the word lists, and the licences' texts whole."""
+    with open(path) as file:
+        paragraphs = [p.split("\n") for p in file.read().rstrip("\n").split("\n\n")]
+    check(paragraphs[0][0] ==
+          "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/",
+          f"the copyright file's header is {paragraphs[0]}")
+    files = {p[0]: p for p in paragraphs if p[0].startswith("Files: ")}
+    ours = files.get("Files: *", [])
+    check("Copyright: 2026 The LETTER LOCKUP developers" in ours and "License: Expat" in ours,
+          f"our paragraph is {ours}")
+    lists = files.get("Files: data/words.3le data/words.4le data/words.5le data/COPYING.scowl", [])
+    check("Copyright: 2000-2011 Kevin Atkinson" in lists, f"the word lists' paragraph is {lists}")
+    licenses = {p[0]: p[1:] for p in paragraphs if p[0].startswith("License: ")}
+    licenses.update({line: p[p.index(line) + 1:] for p in paragraphs for line in p
+                     if line.startswith("License: ") and p[0].startswith("Files: ")
+                     and p.index(line) + 1 < len(p)})
+    with open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..",
+                           "LICENSE")) as file:
+        mit = file.read().split("\n\n", 2)[2]
+    check(license_text(licenses.get("License: Expat", [])) == mit,
+          "the MIT licence's text is not whole in the copyright file")
+    with open(scowl_notice) as file:
+        check(file.read().rstrip("\n") + "\n" in license_text(licenses.get("License: SCOWL", [])),
+              "SCOWL's notice is not whole in the copyright file")
+
+
 def check_unpacked_files(root):
-    with open(os.path.join(root, "usr/share/doc/letter-lockup/copyright")) as file:
-        copyright_text = file.read()
-    check("Copyright 2026 The LETTER LOCKUP developers." in copyright_text,
-          "our notice is not in the copyright file")
-    with open(os.path.join(root, "usr/share/games/letter-lockup/COPYING.scowl")) as file:
-        check(file.read() in copyright_text, "SCOWL's notice is not in the copyright file")
+    check_copyright_file(os.path.join(root, "usr/share/doc/letter-lockup/copyright"),
+                         os.path.join(root, "usr/share/games/letter-lockup/COPYING.scowl"))
     for page in ("letter-lockup", "ladder"):
         with gzip.open(os.path.join(root, f"usr/share/man/man6/{page}.6.gz"), "rt") as file:
             check(file.readline().startswith(f".TH {page.upper()} 6"),
@@ -148,7 +177,9 @@ def test_debian_package(arguments):
         # The launcher hands its arguments on to the game.
         result = subprocess.run([os.path.join(root, "usr/games/letter-lockup"), "--version"],
                                 capture_output=True, text=True, timeout=30, cwd=scratch)
-        check(result.returncode == 0 and result.stdout == f"letter-lockup {version}\n",
+        check(result.returncode == 0
+              and result.stdout.startswith(f"letter-lockup {version}\nCopyright (c) 2026 ")
+              and "\nLicense MIT: " in result.stdout,
               f"letter-lockup --version: status {result.returncode}, {result.stdout!r}")
 
         # Started from an empty directory, the game plays with the packaged lists.

@@ -146,7 +146,11 @@ TEST(LadderCommand, TakesTheGnuOptionsAndRefusesAnythingElseWithTheUsage) {
   EXPECT_EQ(help.errors, "");
   EXPECT_EQ(help.status, 0);
   const CommandRun version = RunLadder("--version");
-  EXPECT_EQ(version.output, std::string("ladder (letter-lockup) ") + kProgramVersion + "\n");
+  EXPECT_EQ(version.output, std::string("ladder (letter-lockup) ") + kProgramVersion + "\n" +
+                                "Copyright (c) 2026 The LETTER LOCKUP developers\n"
+                                "License MIT: <https://opensource.org/license/mit>\n"
+                                "This is free software: you are free to change and redistribute "
+                                "it.\nThere is NO WARRANTY, to the extent permitted by law.\n");
   EXPECT_EQ(version.status, 0);
   struct Case {
     const char* arguments;
