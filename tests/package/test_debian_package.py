@@ -7,6 +7,7 @@ launcher and plays with them."""
 import glob
 import gzip
 import os
+import re
 import shutil
 import subprocess
 import sys
@@ -114,6 +115,41 @@ def check_control_fields(package, version):
           f"the long description is missing or not indented: {description}")
 
 
+def readelf(*arguments):
+    result = subprocess.run(["readelf", "-W", *arguments], capture_output=True, text=True,
+                            timeout=60)
+    check(result.returncode == 0, f"readelf {' '.join(arguments)} failed: {result.stderr}")
+    return result.stdout
+
+
+def compiler_marks_cet(scratch):
+    """Whether a program this compiler links with -fcf-protection carries the
+    CET property: not where the C library's start files lack it."""
+    probe = os.path.join(scratch, "cet-probe")
+    result = subprocess.run(["c++", "-fcf-protection", "-x", "c++", "-", "-o", probe],
+                            input="int main() { return 0; }\n", capture_output=True, text=True,
+                            timeout=60)
+    return result.returncode == 0 and "IBT, SHSTK" in readelf("-n", probe)
+
+
+def check_hardened(binary, want_cet):
+    """The marks the hardening flags leave in an executable's ELF headers."""
+    name = os.path.basename(binary)
+    dynamic = readelf("-d", binary)
+    check("BIND_NOW" in dynamic or re.search(r"FLAGS_1\).*\bNOW\b", dynamic),
+          f"{name}: not linked with -z now:\n{dynamic}")
+    check(re.search(r"FLAGS_1\).*\bPIE\b", dynamic), f"{name}: not a PIE:\n{dynamic}")
+    check(re.search(r"Type:\s+DYN\b", readelf("-h", binary)), f"{name}: its ELF type is not DYN")
+    check(re.search(r"^\s*GNU_RELRO\b", readelf("-l", binary), re.M),
+          f"{name}: no GNU_RELRO segment")
+    symbols = readelf("--dyn-syms", binary)
+    check("__stack_chk_fail" in symbols, f"{name}: no stack protector (__stack_chk_fail)")
+    check(re.search(r"\b__\w+_chk\b", symbols.replace("__stack_chk_fail", "")),
+          f"{name}: no _FORTIFY_SOURCE checks (__*_chk)")
+    if want_cet:
+        check("IBT, SHSTK" in readelf("-n", binary), f"{name}: no CET property (IBT, SHSTK)")
+
+
 def license_text(paragraph_lines):
     """A licence's text from its continuation lines in the copyright file."""
     return "".join(("" if line == " ." else line[1:]) + "\n" for line in paragraph_lines)
@@ -173,6 +209,9 @@ def test_debian_package(arguments):
         root = os.path.join(scratch, "root")
         dpkg_deb("-x", package, root)
         check_unpacked_files(root)
+        want_cet = compiler_marks_cet(scratch)
+        for binary in ("usr/lib/games/letter-lockup/letter-lockup", "usr/games/ladder"):
+            check_hardened(os.path.join(root, binary), want_cet)
         version = project_version(arguments.build_dir)
         # The launcher hands its arguments on to the game.
         result = subprocess.run([os.path.join(root, "usr/games/letter-lockup"), "--version"],
