@@ -55,6 +55,10 @@ for kind in "$@"; do
       need dpkg-deb dpkg
       need dpkg-shlibdeps dpkg-dev
       need gzip gzip
+      # Optional: the package test runs lintian when it is there.
+      command -v lintian >/dev/null 2>&1 ||
+        echo "note: lintian is not installed; the package test leaves its check out" \
+          "(apt-get install lintian)" >&2
       ;;
     *)
       echo "check-tools.sh: unknown kind of build: $kind" >&2

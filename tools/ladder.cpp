@@ -37,11 +37,16 @@ using namespace lockup;
 // A pair line longer than this is not a pair; the rest of it is skipped.
 constexpr size_t kLongestPairLine = 1024;
 
-constexpr std::string_view kUsage =
-    "Usage: ladder WORDFILE START TARGET\n"
-    "       ladder WORDFILE < PAIRS    (one \"START TARGET\" a line)\n"
-    "       ladder --check WORDFILE\n"
-    "       ladder --help | --version\n";
+// The name the program was started by (installed, letter-lockup-ladder; in
+// the build tree, ladder), for its messages and its usage. Set once, in main.
+std::string program_name = "ladder";
+
+std::string UsageText() {
+  const std::string& name = program_name;
+  return "Usage: " + name + " WORDFILE START TARGET\n" + "       " + name +
+         " WORDFILE < PAIRS    (one \"START TARGET\" a line)\n" + "       " + name +
+         " --check WORDFILE\n" + "       " + name + " --help | --version\n";
+}
 
 constexpr std::string_view kDescription =
     "\n"
@@ -67,7 +72,8 @@ struct LadderSession {
 
 [[noreturn]] void StopOnOutputError() {
   const int error_number = errno;
-  std::fprintf(stderr, "ladder: cannot write the answers: %s\n", std::strerror(error_number));
+  std::fprintf(stderr, "%s: cannot write the answers: %s\n", program_name.c_str(),
+               std::strerror(error_number));
   std::exit(kExitError);
 }
 
@@ -110,10 +116,11 @@ void ReadList(LadderSession& session) {
       DescribeWordListProblem(reading, session.list_name, kWordListCapacity);
   const std::string_view line = message.Line(message.headline);
   if (message.names_the_file) {
-    std::fprintf(stderr, "ladder: %.*s\n", static_cast<int>(line.size()), line.data());
+    std::fprintf(stderr, "%s: %.*s\n", program_name.c_str(), static_cast<int>(line.size()),
+                 line.data());
   } else {
-    std::fprintf(stderr, "ladder: %s: %.*s\n", Printable(session.list_name).c_str(),
-                 static_cast<int>(line.size()), line.data());
+    std::fprintf(stderr, "%s: %s: %.*s\n", program_name.c_str(),
+                 Printable(session.list_name).c_str(), static_cast<int>(line.size()), line.data());
   }
   std::exit(kExitError);
 }
@@ -147,7 +154,7 @@ int AnswerOnePair(LadderSession& session, std::string_view start, std::string_vi
   pair.append(" ").append(target);
   const std::string line = Answer(session, pair, bad);
   if (bad) {
-    std::fprintf(stderr, "ladder: %s\n", line.c_str());
+    std::fprintf(stderr, "%s: %s\n", program_name.c_str(), line.c_str());
     return kExitUsage;
   }
   WriteAnswer(line);
@@ -188,7 +195,8 @@ int AnswerPairsFromInput(LadderSession& session) {
   }
   if (std::ferror(stdin) != 0) {
     const int error_number = errno;
-    std::fprintf(stderr, "ladder: cannot read the pairs: %s\n", std::strerror(error_number));
+    std::fprintf(stderr, "%s: cannot read the pairs: %s\n", program_name.c_str(),
+                 std::strerror(error_number));
     return kExitError;
   }
   FinishOutput();
@@ -201,12 +209,12 @@ int CheckList(LadderSession& session) {
   ReadList(session);
   const std::string name = Printable(session.list_name);
   if (session.word_count == 0) {
-    std::fprintf(stderr, "ladder: Bad word list file %s: no words; no puzzle can be dealt.\n",
-                 name.c_str());
+    std::fprintf(stderr, "%s: Bad word list file %s: no words; no puzzle can be dealt.\n",
+                 program_name.c_str(), name.c_str());
     return kExitError;
   }
   if (!CanDealPuzzle(ViewOf(session.words), session.word_count, session.workspace)) {
-    std::fprintf(stderr, "ladder: %s cannot be used: %.*s\n", name.c_str(),
+    std::fprintf(stderr, "%s: %s cannot be used: %.*s\n", program_name.c_str(), name.c_str(),
                  static_cast<int>(kNoPuzzleReason.size()), kNoPuzzleReason.data());
     return kExitError;
   }
@@ -218,20 +226,20 @@ int CheckList(LadderSession& session) {
 
 // What was wrong, then the usage, as the game says it.
 int Usage(const std::string& problem) {
-  std::fprintf(stderr, "ladder: %s\n", Printable(problem).c_str());
-  std::fputs(kUsage.data(), stderr);
+  std::fprintf(stderr, "%s: %s\n", program_name.c_str(), Printable(problem).c_str());
+  std::fputs(UsageText().c_str(), stderr);
   return kExitUsage;
 }
 
 int Help() {
-  WriteOut(kUsage);
+  WriteOut(UsageText());
   WriteOut(kDescription);
   FinishOutput();
   return kExitNormal;
 }
 
 int Version() {
-  WriteAnswer(std::string("ladder (letter-lockup) ") + kProgramVersion);
+  WriteAnswer(program_name + " (letter-lockup) " + kProgramVersion);
   WriteOut(kVersionNotice);
   FinishOutput();
   return kExitNormal;
@@ -245,6 +253,10 @@ bool IsOption(const char* argument) {
 
 int main(int argc, char** argv) {
   static LadderSession session;  // the word list is too big for the stack
+  if (argc > 0 && argv[0][0] != '\0') {
+    const std::string_view path = argv[0];
+    program_name = Printable(path.substr(path.rfind('/') + 1));
+  }
   const std::string_view first = argc > 1 ? argv[1] : "";
   if (argc == 2 && first == "--help") return Help();
   if (argc == 2 && first == "--version") return Version();

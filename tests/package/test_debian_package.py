@@ -24,7 +24,7 @@ EXPECTED_ENTRIES = {
     "./usr/": "drwxr-xr-x",
     "./usr/games/": "drwxr-xr-x",
     "./usr/games/letter-lockup": "-rwxr-xr-x",
-    "./usr/games/ladder": "-rwxr-xr-x",
+    "./usr/games/letter-lockup-ladder": "-rwxr-xr-x",
     "./usr/lib/": "drwxr-xr-x",
     "./usr/lib/games/": "drwxr-xr-x",
     "./usr/lib/games/letter-lockup/": "drwxr-xr-x",
@@ -32,6 +32,7 @@ EXPECTED_ENTRIES = {
     "./usr/share/": "drwxr-xr-x",
     "./usr/share/doc/": "drwxr-xr-x",
     "./usr/share/doc/letter-lockup/": "drwxr-xr-x",
+    "./usr/share/doc/letter-lockup/changelog.Debian.gz": "-rw-r--r--",
     "./usr/share/doc/letter-lockup/copyright": "-rw-r--r--",
     "./usr/share/games/": "drwxr-xr-x",
     "./usr/share/games/letter-lockup/": "drwxr-xr-x",
@@ -42,7 +43,7 @@ EXPECTED_ENTRIES = {
     "./usr/share/man/": "drwxr-xr-x",
     "./usr/share/man/man6/": "drwxr-xr-x",
     "./usr/share/man/man6/letter-lockup.6.gz": "-rw-r--r--",
-    "./usr/share/man/man6/ladder.6.gz": "-rw-r--r--",
+    "./usr/share/man/man6/letter-lockup-ladder.6.gz": "-rw-r--r--",
 }
 
 
@@ -103,7 +104,8 @@ def check_control_fields(package, version):
                            ("Section", "games"), ("Priority", "optional"),
                            ("Architecture", architecture)):
         check(field(name) == expected, f"{name}: {field(name)!r}, not {expected!r}")
-    check(field("Maintainer"), "no Maintainer")
+    check(re.fullmatch(r"[^<>]+ <[^<>@\s]+@[^<>@\s]+>", field("Maintainer")),
+          f"the Maintainer field has no address: {field('Maintainer')!r}")
     # Computed from the programs' libraries, with the versions they need.
     depends = [entry.split()[0] for entry in field("Depends").split(", ")]
     for library in ("libc6", "libncursesw6", "libstdc++6"):
@@ -113,6 +115,30 @@ def check_control_fields(package, version):
           f"the synopsis is {description[0]!r}")
     check(len(description) > 3 and all(line.startswith(" ") for line in description[1:]),
           f"the long description is missing or not indented: {description}")
+
+
+# lintian's warnings that stand, each for its reason (listed in the README too):
+# the package is not uploaded to Debian, so there is no ITP bug to close.
+EXPECTED_LINTIAN_WARNINGS = {"initial-upload-closes-no-bugs"}
+
+
+def check_lintian(package):
+    """No error, and no warning beyond those expected, when lintian is
+    installed; without it (it is optional) the check is said to be left out."""
+    if shutil.which("lintian") is None:
+        print("lintian is not installed: its check of the package is left out "
+              "(apt-get install lintian)")
+        return
+    result = subprocess.run(["lintian", package], capture_output=True, text=True, timeout=300)
+    tags = [line.split()[:3] for line in result.stdout.splitlines()
+            if line[:2] in ("E:", "W:")]
+    errors = [tag for kind, _, tag in tags if kind == "E:"]
+    warnings = {tag for kind, _, tag in tags if kind == "W:"}
+    check(not errors, f"lintian errors: {errors}\n{result.stdout}")
+    check(warnings <= EXPECTED_LINTIAN_WARNINGS,
+          f"lintian warnings not expected: {sorted(warnings - EXPECTED_LINTIAN_WARNINGS)}\n"
+          f"{result.stdout}")
+    check(result.returncode == 0 or errors, f"lintian failed: {result.stderr}")
 
 
 def readelf(*arguments):
@@ -186,13 +212,14 @@ def check_copyright_file(path, scowl_notice):
 def check_unpacked_files(root):
     check_copyright_file(os.path.join(root, "usr/share/doc/letter-lockup/copyright"),
                          os.path.join(root, "usr/share/games/letter-lockup/COPYING.scowl"))
-    for page in ("letter-lockup", "ladder"):
+    for page in ("letter-lockup", "letter-lockup-ladder"):
         with gzip.open(os.path.join(root, f"usr/share/man/man6/{page}.6.gz"), "rt") as file:
-            check(file.readline().startswith(f".TH {page.upper()} 6"),
+            title = next((line for line in file if line.startswith(".TH ")), "")
+            check(title.startswith(f".TH {page.upper()} 6"),
                   f"{page}.6.gz is not the man page of {page} in section 6")
     # The packaged ladder runs (its libraries resolve) and accepts the packaged list.
     words = os.path.join(root, "usr/share/games/letter-lockup/words.4le")
-    result = subprocess.run([os.path.join(root, "usr/games/ladder"), "--check", words],
+    result = subprocess.run([os.path.join(root, "usr/games/letter-lockup-ladder"), "--check", words],
                             capture_output=True, text=True, timeout=30)
     check(result.returncode == 0 and "valid" in result.stdout,
           f"ladder --check on the packaged list: status {result.returncode}, "
@@ -205,12 +232,19 @@ def test_debian_package(arguments):
         package = build_package(arguments)
         check_file_list(package)
         check_control_fields(package, project_version(arguments.build_dir))
+        check_lintian(package)
 
         root = os.path.join(scratch, "root")
         dpkg_deb("-x", package, root)
         check_unpacked_files(root)
+        with gzip.open(os.path.join(root, "usr/share/doc/letter-lockup/changelog.Debian.gz"),
+                       "rt") as file:
+            changelog = file.read()
+        check(changelog.startswith(f"letter-lockup ({project_version(arguments.build_dir)}-1) ")
+              and f"\n -- {dpkg_deb('-f', package, 'Maintainer').strip()}  " in changelog,
+              f"changelog.Debian.gz: {changelog!r}")
         want_cet = compiler_marks_cet(scratch)
-        for binary in ("usr/lib/games/letter-lockup/letter-lockup", "usr/games/ladder"):
+        for binary in ("usr/lib/games/letter-lockup/letter-lockup", "usr/games/letter-lockup-ladder"):
             check_hardened(os.path.join(root, binary), want_cet)
         version = project_version(arguments.build_dir)
         # The launcher hands its arguments on to the game.
