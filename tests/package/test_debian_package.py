@@ -224,6 +224,12 @@ def check_unpacked_files(root):
     check(result.returncode == 0 and "valid" in result.stdout,
           f"ladder --check on the packaged list: status {result.returncode}, "
           f"{result.stdout}{result.stderr}")
+    # Installed, it names itself by its installed name.
+    result = subprocess.run([os.path.join(root, "usr/games/letter-lockup-ladder"), "--chek"],
+                            capture_output=True, text=True, timeout=30)
+    check(result.returncode == 2 and result.stderr.startswith(
+        "letter-lockup-ladder: unknown option '--chek'\n"
+        "Usage: letter-lockup-ladder WORDFILE START TARGET\n"), f"a wrong option: {result!r}")
 
 
 def test_debian_package(arguments):
