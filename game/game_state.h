@@ -7,7 +7,9 @@
 // (puzzle_picking), then turns (turn_play: move_entry, move_checks, deletion,
 // win_claim, settle_after_move) until one decides the game, and the reports
 // (solution_reports). Every routine takes the GameState and changes it in
-// place; nothing of the game lives anywhere else.
+// place; nothing of the game lives anywhere else. What lasts only one call
+// is passed, not kept here: a turn's move goes from phase to phase as a
+// TurnMove (game/move_letters.h), a board wait returns the key it read.
 //
 // Who owns what. The game owns every list, ladder and message here, the
 // random generator and the solver's tables and workspace (solver/ keeps
@@ -132,21 +134,12 @@ struct GameState {
 
   int32_t players_left = 0;
   int32_t current_player = 0;
-  char move_letter = ' ';
-  WordField typed_word = BlankWord();
-  int32_t word_pool_index = 0;
-  int32_t opponent = 0;
-  WordField search_pair[2] = {BlankWord(), BlankWord()};
   LadderText claim_ladder = {};
   int32_t claim_ladder_length = 0;
 
   char board_message[kMessageBytes] = {};  // UTF-8, at most 80 characters
   int32_t board_message_length = 0;        // bytes in use
   LastMoveMark last_move_mark;
-  bool timed_wait = false;
-  bool key_wait = false;
-  char key = 0;
-  bool key_struck = false;
 
   // Computer seats: how long each step of a computer's turn stays on the
   // board (0 for no pauses), its turn in progress, and its workspace, which

@@ -1,8 +1,11 @@
 // The move letters of a turn, accepted in either case, and the move each
-// names: worked out here once, so that every phase asks the same question.
+// names: worked out here once, from the key on, so that every phase asks the
+// same question.
 #pragma once
 
 #include <cstdint>
+
+#include "words/word_types.h"
 
 namespace lockup {
 
@@ -41,25 +44,6 @@ constexpr Move MoveOf(char letter) {
   }
 }
 
-inline bool IsSaveMove(char letter) {
-  return MoveOf(letter) == Move::kSave;
-}
-inline bool IsDeleteMove(char letter) {
-  return MoveOf(letter) == Move::kDelete;
-}
-inline bool IsWinMove(char letter) {
-  return MoveOf(letter) == Move::kWin;
-}
-inline bool IsSaveToWinMove(char letter) {
-  return MoveOf(letter) == Move::kSaveToWin;
-}
-inline bool IsDeleteToDrawMove(char letter) {
-  return MoveOf(letter) == Move::kDeleteToDraw;
-}
-inline bool IsResignMove(char letter) {
-  return MoveOf(letter) == Move::kResign;
-}
-
 // The moves that take a word: Save, Delete, sAve-to-win, dElete-to-draw.
 constexpr bool TakesWord(Move move) {
   return move == Move::kSave || move == Move::kDelete || move == Move::kSaveToWin ||
@@ -67,15 +51,28 @@ constexpr bool TakesWord(Move move) {
 }
 
 // A win claim, plain or with a Save.
-inline bool IsWinClaim(char letter) {
-  return MoveOf(letter) == Move::kWin || MoveOf(letter) == Move::kSaveToWin;
+constexpr bool IsWinClaim(Move move) {
+  return move == Move::kWin || move == Move::kSaveToWin;
+}
+
+// The moves that add to the save lists: Save and sAve-to-win.
+constexpr bool SavesWord(Move move) {
+  return move == Move::kSave || move == Move::kSaveToWin;
 }
 
 // dElete-to-draw is offered only while exactly two players are left.
-inline bool IsMoveLetter(char letter, int32_t players_left) {
-  const Move move = MoveOf(letter);
+constexpr bool MoveOpen(Move move, int32_t players_left) {
   if (move == Move::kDeleteToDraw) return players_left == 2;
   return move != Move::kNone;
 }
+
+// A confirmed move of the turn: what it is, its word for a word move, and,
+// once the word checks have found the word in the pool, its position there
+// (what a deletion takes out and a refused one puts back).
+struct TurnMove {
+  Move move = Move::kNone;
+  WordField word = BlankWord();
+  int32_t pool_position = 0;
+};
 
 }  // namespace lockup

@@ -43,9 +43,7 @@ std::unique_ptr<GameState> ThreeLetterGame(const std::vector<PlayerSetup>& playe
 // Player p saves the word, as the game records a Save.
 void Save(GameState& game, int32_t p, const char* word) {
   game.current_player = p;
-  game.move_letter = 's';
-  game.typed_word = Word(word);
-  RecordSave(game);
+  RecordSave(game, Word(word));
 }
 
 std::string Shown(const GameState& game, const ComputerMove& move) {
@@ -80,7 +78,7 @@ TEST(ComputerPlayerTest, NeverClaimsAWinItHasNotGot) {
       auto game = ThreeLetterGame({{"Ann", "dog"}, {"Bob", "him"}});
       SeedRandom(game->random, seed);
       const ComputerMove move = ChooseComputerMove(*game, 1, strength, Workspace());
-      EXPECT_FALSE(IsWinClaim(move.move_letter))
+      EXPECT_FALSE(IsWinClaim(MoveOf(move.move_letter)))
           << StrengthWord(strength) << " " << Shown(*game, move);
     }
   }

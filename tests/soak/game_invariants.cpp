@@ -60,9 +60,7 @@ void CheckCapacities(const GameState& game, Problem& problem) {
   within("deleted_count", game.deleted_count, 0, kDeletedWordsCapacity);
   within("players_left", game.players_left, 0, game.player_count);
   within("current_player", game.current_player, 0, game.player_count);
-  within("opponent", game.opponent, 0, game.player_count);
   within("board_message_length", game.board_message_length, 0, kMessageBytes);
-  within("word_pool_index", game.word_pool_index, 0, kWordListCapacity);
   const int32_t max_words = kLadderTextWidth / std::max(game.word_length, 1);
   for (int32_t p = 1; p <= std::min(game.player_count, kMaxPlayers); ++p) {
     const PlayerRecord& player = game.players[p];
