@@ -59,7 +59,7 @@ BoardContent BoardFor(const GameState& game, BoardWait wait, float seconds) {
   BoardContent board;
   board.word_length = game.word_length;
   board.column_count = game.player_count;
-  board.colours = ColourSetFor(game.display_kind, game.true_colour);
+  board.colours = ColourSetFor(game.display_kind, game.answered_colour);
   board.start_word = game.start_word;
   const int32_t columns = WithinZeroTo(game.player_count, kMaxPlayers);
   for (int32_t p = 1; p <= columns; ++p) {

@@ -31,7 +31,7 @@ TurnOutcome ApplyDeletion(GameState& game, const TurnMove& deletion) {
     if (record.in_game && record.on_ladder_hit) {
       if (SearchPlayerLadder(game, p).kind != LadderKind::kFound) {
         record.in_game = false;
-        record.cut_off = true;
+        record.cut_off_untold = true;
       }
     }
   }

@@ -81,7 +81,7 @@ struct PlayerRecord {
   bool in_game = true;
   bool self_out = false;
   bool on_ladder_hit = false;
-  bool cut_off = false;
+  bool cut_off_untold = false;  // cut off by the last deletion, not yet told
   bool ladder_shown = false;
   bool is_computer = false;  // the game plays this seat itself
   ComputerStrength strength{};
@@ -91,8 +91,8 @@ struct PlayerRecord {
   int32_t delete_count = 0;
   LadderText ladder = {};
   int32_t ladder_length = 0;
-  LadderText first_ladder = {};
-  int32_t first_ladder_length = 0;
+  LadderText dealt_ladder = {};  // the shortest ladder when the puzzles were dealt
+  int32_t dealt_ladder_length = 0;
   LadderText backup_ladder = {};
   int32_t backup_ladder_length = 0;
 };
@@ -111,9 +111,11 @@ struct ComputerTurn {
 };
 
 struct GameState {
-  // The text mode the screen accepted (colour also serves gray scales).
+  // The text mode the screen accepted (colour also serves gray scales), and
+  // whether the players answered C (true colours) rather than B (gray
+  // scales) to the display question; a monochrome screen is not asked.
   TextMode display_kind = TextMode::kColour;
-  bool true_colour = true;
+  bool answered_colour = true;
 
   int32_t player_count = 0;
   int32_t word_length = 0;

@@ -116,8 +116,8 @@ void PickPuzzles(GameState& game) {
       p = 1;
       continue;
     }
-    player.first_ladder = player.ladder;
-    player.first_ladder_length = player.ladder_length;
+    player.dealt_ladder = player.ladder;
+    player.dealt_ladder_length = player.ladder_length;
     ++p;
   }
 }

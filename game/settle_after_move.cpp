@@ -51,9 +51,9 @@ TurnOutcome RefuseDeletion(GameState& game, const TurnMove& deletion) {
   InsertWord(game.word_list, game.word_count, deletion.pool_position, deletion.word);
   for (int32_t p = 1; p <= game.player_count; ++p) {
     PlayerRecord& record = game.players[p];
-    if (record.cut_off) {
+    if (record.cut_off_untold) {
       record.in_game = true;
-      record.cut_off = false;
+      record.cut_off_untold = false;
     }
     record.ladder = record.backup_ladder;
     record.ladder_length = record.backup_ladder_length;
@@ -131,11 +131,11 @@ TurnOutcome EndWithNobodyLeft(GameState& game) {
 void TellCutOffPlayers(GameState& game) {
   for (int32_t p = 1; p <= game.player_count; ++p) {
     PlayerRecord& record = game.players[p];
-    if (!record.cut_off) continue;
+    if (!record.cut_off_untold) continue;
     ShowWithKeyWait(game,
                     {PlayerName(game, p), ", I'm sorry, but you're out.  Better luck next time."},
                     "  (Strike any key...)");
-    record.cut_off = false;
+    record.cut_off_untold = false;
   }
 }
 
@@ -157,7 +157,7 @@ int32_t DrawClaimOpponent(const GameState& game) {
   int32_t opponent = 0;
   for (int32_t p = 1; p <= game.player_count; ++p) {
     const PlayerRecord& record = game.players[p];
-    if (p != game.current_player && (record.in_game || record.cut_off)) opponent = p;
+    if (p != game.current_player && (record.in_game || record.cut_off_untold)) opponent = p;
   }
   return opponent;
 }

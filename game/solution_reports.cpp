@@ -118,13 +118,13 @@ void OfferGlobalSolutions(GameState& game) {
   if (!Ask(game, {"Want to see globally optimal solutions for all players?  Y or N."})) return;
   for (int32_t p = 1; p <= game.player_count; ++p) {
     const PlayerRecord& record = game.players[p];
-    if ((record.in_game || record.self_out) && record.ladder_length == record.first_ladder_length &&
+    if ((record.in_game || record.self_out) && record.ladder_length == record.dealt_ladder_length &&
         record.ladder_shown) {
       SetMessage(game, {"For ", PlayerName(game, p), ":  ",
                         " Last shown solution is globally optimal.  (Strike any key...)"});
       WaitForKeyOnBoard(game);
     } else {
-      ShowNamedLadderLine(game, p, record.first_ladder, record.first_ladder_length);
+      ShowNamedLadderLine(game, p, record.dealt_ladder, record.dealt_ladder_length);
     }
   }
 }

@@ -43,7 +43,7 @@ TEST_F(BoardMessages, TheBoardShowsWhatTheGameHolds) {
   bob.delete_list[bob.delete_count++] = Word("cog");
   game->last_move_mark = {2, kMarkDeleteList, 1};
   game->display_kind = TextMode::kColour;
-  game->true_colour = false;
+  game->answered_colour = false;
   SetMessage(*game, {"Bob", ", hello"});
 
   const auto board = std::make_unique<BoardContent>(BoardFor(*game, BoardWait::kTimedKey, 30.0f));

@@ -68,7 +68,7 @@ void CheckCapacities(const GameState& game, Problem& problem) {
     within("a save_count", player.save_count, 2, kSaveListCapacity);
     within("a delete_count", player.delete_count, 0, kDeleteListCapacity);
     within("a ladder_length", player.ladder_length, 0, max_words);
-    within("a first_ladder_length", player.first_ladder_length, 4, max_words);
+    within("a dealt_ladder_length", player.dealt_ladder_length, 4, max_words);
   }
   const LastMoveMark& mark = game.last_move_mark;
   within("the arrow's player", mark.player, 0, game.player_count);
