@@ -9,7 +9,7 @@
 // (solution_reports). Every routine takes the GameState and changes it in
 // place; nothing of the game lives anywhere else. What lasts only one call
 // is passed, not kept here: a turn's move goes from phase to phase as a
-// TurnMove (game/move_letters.h), a board wait returns the key it read.
+// TurnMove (game/turn_move.h), a board wait returns the key it read.
 //
 // Who owns what. The game owns every list, ladder and message here, the
 // random generator and the solver's tables and workspace (solver/ keeps

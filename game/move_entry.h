@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "game/game_state.h"
-#include "game/move_letters.h"
+#include "game/turn_move.h"
 
 namespace lockup {
 

@@ -1,11 +1,8 @@
 // The move letters of a turn, accepted in either case, and the move each
-// names: worked out here once, from the key on, so that every phase asks the
-// same question.
+// names: worked out here once, so that every phase asks the same question.
 #pragma once
 
 #include <cstdint>
-
-#include "words/word_types.h"
 
 namespace lockup {
 
@@ -65,14 +62,5 @@ constexpr bool MoveOpen(Move move, int32_t players_left) {
   if (move == Move::kDeleteToDraw) return players_left == 2;
   return move != Move::kNone;
 }
-
-// A confirmed move of the turn: what it is, its word for a word move, and,
-// once the word checks have found the word in the pool, its position there
-// (what a deletion takes out and a refused one puts back).
-struct TurnMove {
-  Move move = Move::kNone;
-  WordField word = BlankWord();
-  int32_t pool_position = 0;
-};
 
 }  // namespace lockup

@@ -7,7 +7,7 @@
 #include <cstdint>
 
 #include "game/game_state.h"
-#include "game/move_letters.h"
+#include "game/turn_move.h"
 #include "game/turn_outcome.h"
 
 namespace lockup {

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "game/game_state.h"
-#include "game/move_letters.h"
+#include "game/turn_move.h"
 #include "game/turn_outcome.h"
 
 namespace lockup {
