@@ -4,7 +4,7 @@
 
 #include "game/board_messages.h"
 #include "game/key_waits.h"
-#include "screen/board_view.h"
+#include "game/list_room.h"
 #include "solver/word_lookup.h"
 #include "words/word_arrays.h"
 
@@ -39,20 +39,6 @@ WordCheck LoseTurn(GameState& game, std::string_view text) {
   return WordCheck::kTurnLost;
 }
 
-bool SaveListFull(const GameState& game, int32_t player) {
-  const PlayerRecord& record = game.players[player];
-  return record.save_count >= kSaveListCapacity ||
-         !BoardColumnHolds(game.player_count, game.word_length, record.save_count + 1,
-                           record.delete_count);
-}
-
-bool DeleteListFull(const GameState& game, int32_t player) {
-  const PlayerRecord& record = game.players[player];
-  return record.delete_count >= kDeleteListCapacity ||
-         !BoardColumnHolds(game.player_count, game.word_length, record.save_count,
-                           record.delete_count + 1);
-}
-
 // Ours: full lists refuse the move before anything changes, and the player keeps
 // the turn: nothing would be written past a list. A list is full too when the
 // mover's column on the board has no room left for its new entry.
@@ -77,14 +63,6 @@ bool RefusedForRoom(GameState& game, Move move) {
 }
 
 }  // namespace
-
-bool RoomToSaveFor(const GameState& game, int32_t player) {
-  return !SaveListFull(game, player) && game.saved_count < kSavedWordsCapacity;
-}
-
-bool RoomToDeleteFor(const GameState& game, int32_t player) {
-  return !DeleteListFull(game, player) && game.deleted_count < kDeletedWordsCapacity;
-}
 
 CheckedMove CheckTypedWord(GameState& game, const TurnMove& typed) {
   CheckedMove checked{WordCheck::kTurnKept, typed};

@@ -1,6 +1,6 @@
 // The checks of a confirmed word move, in order: the length, already saved,
 // already deleted, in the dictionary, and room in the lists the move adds to;
-// and the Save itself.
+// and the Save itself. The room itself is judged in game/list_room.h.
 #pragma once
 
 #include "game/game_state.h"
@@ -22,12 +22,6 @@ struct CheckedMove {
 };
 
 CheckedMove CheckTypedWord(GameState& game, const TurnMove& typed);
-
-// Whether a Save (a deletion) by the player would find room: in his list and
-// his column on the board, and in the game's saved (deleted) words. The
-// checks refuse a move without room, the turn kept.
-bool RoomToSaveFor(const GameState& game, int32_t player);
-bool RoomToDeleteFor(const GameState& game, int32_t player);
 
 // Adds the word to saved_words (kept sorted) and to the mover's save list,
 // and marks it with the arrow. The checks made sure of the room.
