@@ -214,11 +214,13 @@ class ArenaGame {
     if (Contains(message, "you win!  An optimal")) {
       Decide(kClaim, game.current_player);
     } else if (Contains(message, "you are the only one left")) {
-      Decide(IsDeleteMove(game.move_letter) ? kCutOff : kSurvivor, FirstPlayerInGame(game));
+      // Resigning or a failed claim puts the mover out by his own move; a deletion does not.
+      Decide(game.players[game.current_player].self_out ? kSurvivor : kCutOff,
+             FirstPlayerInGame(game));
     } else if (Contains(message, "thus drawing the game")) {
       Decide(kDraw, 0);
     } else if (Contains(message, "you lose; ")) {
-      Decide(kFailedDraw, game.opponent);
+      Decide(kFailedDraw, DrawClaimOpponent(game));
     } else if (Contains(message, "Nobody is left")) {
       Decide(kNobody, 0);
     }

@@ -48,9 +48,7 @@ std::unique_ptr<GameState> ThreeLetterGame(const std::vector<PlayerSetup>& playe
 // Player p saves the word, as the game records a Save.
 void Save(GameState& game, int32_t p, const char* word) {
   game.current_player = p;
-  game.move_letter = 's';
-  game.typed_word = Word(word);
-  RecordSave(game);
+  RecordSave(game, Word(word));
 }
 
 std::string Shown(const GameState& game, const ComputerMove& move) {
@@ -88,8 +86,7 @@ TEST(ComputerPlayerTest, NeverClaimsAWinItHasNotGot) {
       SeedRandom(game->random, seed);
       const ComputerMove move =
           ChooseComputerMove(PositionForComputer(*game), 1, strength, Workspace());
-      EXPECT_FALSE(IsWinClaim(LetterOf(move.kind)))
-          << StrengthWord(strength) << " " << Shown(*game, move);
+      EXPECT_FALSE(IsWinClaim(move.kind)) << StrengthWord(strength) << " " << Shown(*game, move);
     }
   }
 }

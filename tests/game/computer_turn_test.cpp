@@ -263,8 +263,7 @@ TEST_F(ScriptedGames, MediumClaimsWithSaveToWin) {
   auto game = TwoWaysForAnn();
   // The computer saved bat before: one more save wins.
   game->current_player = 2;
-  game->typed_word = testing::Word("bat");
-  RecordSave(*game);
+  RecordSave(*game, testing::Word("bat"));
   game->current_player = 1;
   EXPECT_EQ(AnnSavesThenTheComputerMoves(*game, "hot", ComputerStrength::kMedium),
             TurnOutcome::kWonByClaim);
