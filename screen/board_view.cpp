@@ -80,6 +80,19 @@ BoardLayout LayoutFor(int32_t column_count, int32_t word_length) {
   const int32_t spare = layout.column_width % word_length;
   layout.before_word = spare / 2 + spare % 2;
   layout.after_word = spare / 2;
+  // Ours: eight players with five letters and nine with four have columns two
+  // words wide and no blank to spare. Packed side by side, their words would
+  // touch the next column's and the second sub-column's arrow would stand in
+  // it; they get one sub-column each instead, the word centred in the column
+  // with room for the arrow after it.
+  const bool crowded = layout.column_width / (word_length + 1) - (spare == 0 ? 1 : 0) <= 0;
+  if (crowded) {
+    const int32_t room = layout.column_width - word_length;
+    layout.before_word = room / 2 + room % 2;
+    layout.after_word = room / 2;
+    layout.sub_columns = 1;
+    return layout;
+  }
   while (SubColumnOffset(layout, layout.sub_columns + 1) + word_length <= layout.column_width) {
     ++layout.sub_columns;
   }
