@@ -141,7 +141,8 @@ void DrawNames(const BoardContent& board, const BoardLayout& layout) {
   SetBackgroundColour(kBlack);
   for (int32_t p = 1; p <= board.column_count; ++p) {
     std::string_view name = TrimmedName(board.columns[p - 1]);
-    name = name.substr(0, static_cast<size_t>(BytesForCells(name, layout.column_width - 1)));
+    name =
+        name.substr(0, static_cast<size_t>(BytesForCells(name, BoardNameRoom(board.column_count))));
     const int32_t column = layout.left_margin + (p - 1) * layout.column_width +
                            layout.column_width / 2 - CellCount(name) / 2 + layout.column_width % 2;
     WriteUpTo(kNameRow, column, ColumnEnd(layout, p), name);
@@ -216,6 +217,12 @@ void DrawColumn(const BoardContent& board, const BoardLayout& layout, const Boar
 BoardColourSet ColourSetFor(TextMode display_kind, bool true_colour) {
   if (display_kind == TextMode::kMonochrome) return BoardColourSet::kMonochrome;
   return true_colour ? BoardColourSet::kColour : BoardColourSet::kGray;
+}
+
+int32_t BoardNameRoom(int32_t column_count) {
+  if (column_count < 1 || column_count > kBoardColumnCapacity) return 0;
+  const int32_t room = kScreenColumns / column_count - 1;
+  return room < kBoardNameCharacters ? room : kBoardNameCharacters;
 }
 
 bool BoardColumnHolds(int32_t column_count, int32_t word_length, int32_t save_count,

@@ -83,6 +83,11 @@ struct BoardKey {
 // STOP". Entries a column has no room for are not drawn.
 BoardKey BoardView(const BoardContent& board);
 
+// How many characters of a name stand whole over its column, leaving a blank
+// beside it, on a board of this many columns: ten up to seven columns, nine
+// with eight, seven with nine. A longer name is cut to this.
+int32_t BoardNameRoom(int32_t column_count);
+
 // Whether a column of the board has room for every entry of lists this long:
 // its entries never pass into the next column or past column 80, so a column
 // holds as many sub-columns of 18 rows as fit in it whole.
