@@ -35,6 +35,9 @@ BoardMark MarkFor(const LastMoveMark& mark) {
 
 constexpr std::string_view kMoreToCome = "  (Strike any key...)";
 
+// Long enough for a second key struck hastily after the first to fall in it.
+constexpr int32_t kGraceAfterComputerMilliseconds = 300;
+
 // Bytes of the longest start of `text` that ends with a word, is followed by
 // a blank and holds at most `cells` characters; one ending in a punctuation
 // mark is taken before one that does not. 0 when no word fits.
@@ -114,7 +117,14 @@ BoardContent BoardFor(const GameState& game, float seconds) {
 void ShowBoard(GameState& game, BoardWait wait, float seconds) {
   game.timed_wait = wait == BoardWait::kTimedKey || wait == BoardWait::kPause;
   game.key_wait = wait == BoardWait::kTimedKey || wait == BoardWait::kKey;
-  const BoardKey result = BoardView(BoardFor(game, seconds));
+  BoardContent board = BoardFor(game, seconds);
+  if (game.key_wait && game.keys_after_computer_turn) {
+    // Ours: an impatient second key struck at a computer's turn, or just
+    // after it, is no answer to the screen that follows it.
+    board.keys_dropped_milliseconds = kGraceAfterComputerMilliseconds;
+    game.keys_after_computer_turn = false;
+  }
+  const BoardKey result = BoardView(board);
   if (wait == BoardWait::kNone) return;  // nothing was waited for: the last key stands
   game.key_struck = result.struck;
   game.key = result.key;

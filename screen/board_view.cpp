@@ -271,10 +271,12 @@ BoardKey BoardView(const BoardContent& board) {
   switch (board.wait) {
     case BoardWait::kTimedKey:
       WriteWithinRow(kMessageRow, message_cells + 2, kTimeFieldFrame);
+      if (board.keys_dropped_milliseconds > 0) DropKeysFor(board.keys_dropped_milliseconds);
       Countdown(board.seconds, true, true, result.struck, result.key, kMessageRow,
                 message_cells + 2 + kTimeFieldOffset);
       break;
     case BoardWait::kKey:
+      if (board.keys_dropped_milliseconds > 0) DropKeysFor(board.keys_dropped_milliseconds);
       result.key = WaitForKey();
       result.struck = true;
       break;

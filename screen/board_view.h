@@ -68,6 +68,9 @@ struct BoardContent {
   BoardMark mark;
   BoardWait wait = BoardWait::kNone;
   float seconds = 0.0f;  // of a timed wait or a pause
+  // Ours: a key wait first lets this much time pass, dropping the keys struck
+  // meanwhile (those meant for the screen before), and then reads keys.
+  int32_t keys_dropped_milliseconds = 0;
 };
 
 // The key that ended the wait: none after a pause, after a timed wait that

@@ -298,4 +298,19 @@ void StopProgram(std::string_view last_words, int status) {
   throw ScriptedStop{std::string(last_words), status};
 }
 
+// The time passes at once; every key available by its end is dropped unread
+// by the read hook.
+void DropKeysFor(int32_t milliseconds) {
+  auto& terminal = Terminal();
+  SnapshotMessageLine();
+  terminal.elapsed += HundredthsOfWait(milliseconds);
+  while (!terminal.keys.empty() && terminal.keys.front().available_at <= terminal.elapsed) {
+    const ScriptedKey key = terminal.keys.front();
+    terminal.keys.pop_front();
+    terminal.idle_since = terminal.elapsed;
+    if (key.code < 0) StopInternalError(kStopKeyboardFailed);
+    if (key.code == kCtrlCKey) StopCtrlC();
+  }
+}
+
 }  // namespace lockup

@@ -1,7 +1,8 @@
 """One person against one computer in a real terminal, to the end: the
 computer's moves are shown step by step at their pace, a key struck during
 its turn is no move, the people answer the end-of-game questions, and the
-game ends with exit status 0."""
+game ends with exit status 0. A key wait after a computer's turn drops the
+keys struck in its first 0.3 s, so the person's answers wait that long."""
 
 import itertools
 import os
@@ -13,6 +14,9 @@ from tmux_harness import Game, check, run  # noqa: E402
 
 PERSON_PROMPT = "Ann: Save, Delete, Win, sAve-to-win, dElete-to-draw, or Resign."
 COMPUTER_PROMPT = "Computer: Save, Delete, Win, sAve-to-win, dElete-to-draw, or Resign."
+# Screens that may be the first key wait after a computer's turn.
+AFTER_COMPUTER = (PERSON_PROMPT, "(Strike any key...)", "Want to see")
+GRACE = 0.35  # seconds: a little more than the game's 0.3 s
 
 
 def words_on_board(screen):
@@ -53,6 +57,8 @@ def test_a_person_against_the_computer(arguments):
             if screen == answered:
                 time.sleep(0.05)
                 continue
+            if any(text in line for text in AFTER_COMPUTER):
+                time.sleep(GRACE)
             if line == PERSON_PROMPT:
                 on_board = words_on_board(screen)
                 word = next(word for word in spare_words if word not in on_board)
@@ -81,6 +87,59 @@ def test_a_person_against_the_computer(arguments):
               f"a key struck during the computer's turn was taken as Ann's: {seen}", game)
         check(any(line.startswith("Want to see") for line in seen),
               "the end-of-game questions were not asked", game)
+
+
+def test_a_hasty_second_key_after_the_computers_turn_is_no_move(arguments):
+    """The first key at the computer's turn hurries it; a second struck 0.15 s
+    later would be Ann's delete if it counted. It does not: Ann's prompt
+    stays, and her own key after the grace is her move."""
+    with Game(arguments, program_arguments=("--seed", "4242")) as game:
+        rules = [
+            ("(Strike any key", " "),
+            ("Does your display have true color", "c"),
+            ("How many players?", "2"),
+            ("How many of them will the computer play: 0 or 1?", "1"),
+            ("How well should the computer play: Easy, Medium or Hard? E, M or H", "e"),
+            ("The order of play will be determined at random.", "Ann\r"),
+            ("How many letters in a word", "3"),
+            ("Do you want a time limit on moves?", "n"),
+            ("Players, begin puzzle study", " "),
+            ("Ann, you saved the word", "y"),
+        ]
+        deadline = time.monotonic() + 30
+        answered = None
+        hurried = False
+        while not hurried and time.monotonic() < deadline:
+            check(not game.exited(), "the game ended before the computer's turn", game)
+            screen = game.settle(quiet=0.1)
+            if screen.row(24) == COMPUTER_PROMPT:
+                game.type("s")
+                time.sleep(0.15)
+                game.type("d")
+                hurried = True
+            elif screen.row(24) == PERSON_PROMPT and screen != answered:
+                time.sleep(GRACE)
+                game.type("sddd")  # Ann saves a word off every ladder
+                answered = screen
+            else:
+                keys = next((keys for text, keys in rules if text in screen.last_line()), None)
+                if keys is not None and screen != answered:
+                    game.type(keys)
+                    answered = screen
+        check(hurried, "the computer's turn was not shown", game)
+        screen = game.settle(quiet=0.6)
+        check(screen.row(24) == PERSON_PROMPT,
+              f"after the computer's turn the board shows {screen.row(24)!r}", game)
+        game.type("r")
+        game.wait_for("Ann, you've elected to resign.  Please confirm: Y or N.")
+        game.type("y")
+        game.wait_for("(Strike any key...)")
+        time.sleep(GRACE)
+        game.type(" ")
+        game.wait_for("Want to see")
+        game.type("nnn")
+        status = game.wait_exit()
+        check(status == 0, f"exit status {status}, not 0", game)
 
 
 def start_watching(game):
@@ -144,5 +203,6 @@ def test_ctrl_c_ends_a_watched_game(arguments):
 
 
 if __name__ == "__main__":
-    run([test_a_person_against_the_computer, test_a_watched_game_plays_itself_to_the_end,
-         test_ctrl_c_ends_a_watched_game])
+    run([test_a_person_against_the_computer,
+         test_a_hasty_second_key_after_the_computers_turn_is_no_move,
+         test_a_watched_game_plays_itself_to_the_end, test_ctrl_c_ends_a_watched_game])

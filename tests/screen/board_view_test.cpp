@@ -643,6 +643,47 @@ TEST_F(Board, WaitsForAKeyWithoutLimit) {
   EXPECT_NEAR(ScriptedSeconds(), 600.0, 0.02);
 }
 
+// A key wait that first drops keys: those struck up to its end (and those
+// waiting) answer nothing; the first after it ends the wait. A Ctrl-C among
+// the dropped keys still ends the run.
+TEST_F(Board, AKeyWaitCanFirstDropTheKeysStruckForAWhile) {
+  struct Case {
+    BoardWait wait;
+    double first_counted;  // virtual seconds
+  };
+  for (const Case c : {Case{BoardWait::kKey, 0.31}, Case{BoardWait::kTimedKey, 0.31}}) {
+    SCOPED_TRACE(static_cast<int>(c.wait));
+    ResetScriptedTerminal();
+    *board = BoardContent{};
+    SetUpBoard(2, 4);
+    SetMessage("Your move");
+    Wait(c.wait, 60.0f);
+    board->keys_dropped_milliseconds = 300;
+    ScriptKeys("ab");
+    ScriptKeysAt(0.1, "c");
+    ScriptKeysAt(0.3, "d");
+    ScriptKeysAt(c.first_counted, "w");
+    const BoardKey result = BoardView(*board);
+    EXPECT_TRUE(result.struck);
+    EXPECT_EQ(result.key, 'w');
+    EXPECT_NEAR(ScriptedSeconds(), c.first_counted, 0.005);
+    EXPECT_EQ(UnreadKeyCount(), 0);
+    // The time limit runs from the end of the drop.
+    if (c.wait == BoardWait::kTimedKey) {
+      EXPECT_EQ(ScreenRow(24), "Your move  (01:00)");
+    }
+  }
+  ResetScriptedTerminal();
+  *board = BoardContent{};
+  SetUpBoard(2, 4);
+  Wait(BoardWait::kKey, 0.0f);
+  board->keys_dropped_milliseconds = 300;
+  ScriptKeysAt(0.1, "a\x03");
+  const ScriptedStop stop = testing::RunUntilStop([&] { BoardView(*board); });
+  EXPECT_EQ(stop.last_words, "^C");
+  EXPECT_EQ(stop.status, kExitCtrlC);
+}
+
 TEST_F(Board, APauseTakesNoKey) {
   SetUpBoard(2, 4);
   Wait(BoardWait::kPause, 0.6f);
