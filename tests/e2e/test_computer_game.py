@@ -142,20 +142,20 @@ def test_a_hasty_second_key_after_the_computers_turn_is_no_move(arguments):
         check(status == 0, f"exit status {status}, not 0", game)
 
 
-def start_watching(game):
-    """Answers the questions of a game to watch (two computers, three
-    letters); returns the first board a computer moves on."""
+def start_watching(game, seats="2"):
+    """Answers the questions of a game to watch (two computers unless told,
+    three letters); returns the first board a computer moves on."""
     rules = [
         ("(Strike any key to continue.)", " "),
         ("Does your display have true color", "c"),
-        ("How many computer players: 2 to 9?", "2"),
+        ("How many computer players: 2 to 9?", seats),
         ("How many letters in a word", "3"),
     ]
     deadline = time.monotonic() + 20
     answered = None
     while time.monotonic() < deadline:
         screen = game.settle(quiet=0.1)
-        if ": Save, Delete, Win, sAve-to-win, dElete-to-draw," in screen.row(24):
+        if "Save, Delete, Win, sAve-to-win," in screen.row(24):  # any count of players
             return screen
         check(not game.exited(), "the game ended before the computers played", game)
         keys = next((keys for text, keys in rules if text in screen.last_line()), None)
@@ -193,6 +193,19 @@ def test_a_watched_game_plays_itself_to_the_end(arguments):
               f"a key struck was taken as a move: {sorted(seen)}", game)
 
 
+def test_nine_watched_seats_show_nine_names(arguments):
+    """Three seats of each strength: every name whole over its column."""
+    with Game(arguments, program_arguments=("--watch", "--seed", "2718")) as game:
+        screen = start_watching(game, "9")
+        row = screen.row(3)
+        names = [row[4 + 8 * k:12 + 8 * k].strip() for k in range(9)]
+        expected = {f"{word} {number}" for word in ("Hard", "Med", "Easy") for number in (1, 2, 3)}
+        check(set(names) == expected, f"the board names {names}", game)
+        game.key("C-c")
+        status = game.wait_exit()
+        check(status == 130, f"exit status {status}, not 130", game)
+
+
 def test_ctrl_c_ends_a_watched_game(arguments):
     with Game(arguments, program_arguments=("--watch",)) as game:
         start_watching(game)
@@ -205,4 +218,5 @@ def test_ctrl_c_ends_a_watched_game(arguments):
 if __name__ == "__main__":
     run([test_a_person_against_the_computer,
          test_a_hasty_second_key_after_the_computers_turn_is_no_move,
-         test_a_watched_game_plays_itself_to_the_end, test_ctrl_c_ends_a_watched_game])
+         test_a_watched_game_plays_itself_to_the_end, test_nine_watched_seats_show_nine_names,
+         test_ctrl_c_ends_a_watched_game])
