@@ -116,7 +116,7 @@ void SeatWatchedComputers(GameState& game) {
     player.strength = kTaken[kind];
     const bool whole = NameFits(StrengthWord(player.strength), number, room);
     GiveName(player, StrengthName(player.strength, whole), number);
-    // "Hard", "Medium", "Easy"
+    // "Hard", "Medium", "Med", "Easy"
     player.name[0] = static_cast<char>(player.name[0] - 'a' + 'A');
   }
 }

@@ -790,7 +790,8 @@ void StopProgram(std::string_view last_words, int status) {
   std::exit(status);
 }
 
-// Wakes at every key to drop it, so that a Ctrl-C ends the run at once.
+// Wakes at every key to drop it, so that a Ctrl-C ends the run at once; an
+// endless stream of keys ends the drop all the same when the time is up.
 void DropKeysFor(int32_t milliseconds) {
   timespec start{};
   clock_gettime(CLOCK_MONOTONIC, &start);
@@ -799,13 +800,12 @@ void DropKeysFor(int32_t milliseconds) {
     const int32_t code = ReadKeyNoWait(failed);
     if (failed) StopInternalError(kStopKeyboardFailed);
     if (code == kCtrlCKey) StopCtrlC();
-    if (code != 0) continue;
     timespec now{};
     clock_gettime(CLOCK_MONOTONIC, &now);
     const int64_t passed =
         (now.tv_sec - start.tv_sec) * 1000 + (now.tv_nsec - start.tv_nsec) / 1000000;
     if (passed >= milliseconds) return;
-    SleepUntilKey(static_cast<int32_t>(milliseconds - passed));
+    if (code == 0) SleepUntilKey(static_cast<int32_t>(milliseconds - passed));
   }
 }
 

@@ -298,8 +298,9 @@ void StopProgram(std::string_view last_words, int status) {
   throw ScriptedStop{std::string(last_words), status};
 }
 
-// The time passes at once; every key available by its end is dropped unread
-// by the read hook.
+// The time passes at once, and every key available by its end is dropped. The
+// read hook is not called: a hook that scripts a key whenever none is waiting
+// would feed the drop for ever.
 void DropKeysFor(int32_t milliseconds) {
   auto& terminal = Terminal();
   SnapshotMessageLine();
