@@ -71,6 +71,7 @@ char MoverKey(GameState& game) {
   if (turn.next_key == turn.key_count) {
     DropWaitingKeys(game);
     turn.typing = false;
+    game.keys_after_computer_turn = true;
   }
   return key;
 }

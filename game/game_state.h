@@ -151,6 +151,9 @@ struct GameState {
   // must be set before a computer moves.
   float computer_pace_seconds = 0.5f;
   ComputerTurn computer_turn;
+  // Ours: set as a computer's turn ends; the next key wait of a person's then
+  // drops the keys struck until a short grace after it has been drawn.
+  bool keys_after_computer_turn = false;
   ComputerWorkspace* computer_workspace = nullptr;
 
   SearchWorkspace search_workspace;  // the game's own searches, one at a time
