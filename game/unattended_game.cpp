@@ -6,7 +6,6 @@
 #include "game/settle_after_move.h"
 #include "game/setup_dialog.h"
 #include "game/turn_play.h"
-#include "solver/search_tables.h"
 #include "words/random_numbers.h"
 
 namespace lockup {
@@ -47,7 +46,6 @@ void SetUpUnattendedGame(GameState& game, const UnattendedSetup& setup, Computer
   DrawOrderOfPlay(game);
   SeatStrengths(game, setup.strengths);
   game.word_length = setup.word_length;
-  CreateSearchTables(game.search_tables, game.word_length);
   game.time_limit_on = false;
   SetPlayerFlags(game);
   PickPuzzles(game);
@@ -70,10 +68,12 @@ UnattendedEnd PlayUnattendedGame(GameState& game, int32_t turn_limit, TurnWatch 
     const int32_t left = game.players_left;
     const TurnOutcome outcome = PlayTurn(game);
     ++end.turns;
-    const Move move = MoveOf(game.move_letter);
+    // Every seat is a computer: the keys it typed last say its move.
+    const Move move = MoveOf(game.computer_turn.keys[0]);
     const bool turn_lost = outcome == TurnOutcome::kTurnPasses && saved == game.saved_count &&
                            deleted == game.deleted_count && left == game.players_left;
-    const bool claim_failed = IsWinClaim(game.move_letter) && !game.players[mover].in_game;
+    const bool claim_failed =
+        (move == Move::kWin || move == Move::kSaveToWin) && !game.players[mover].in_game;
     if (turn_lost || claim_failed || game.computer_turn.moves_chosen > 1) {
       ++end.mistakes;
       ++end.mistakes_by[mover];

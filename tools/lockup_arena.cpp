@@ -42,13 +42,13 @@
 #include "game/unattended_game.h"
 #include "screen/terminal_scripted.h"
 #include "tools/arena_program.h"
+#include "words/program_stops.h"
 
 namespace {
 
 using namespace lockup;
 using arena::PlayerProgram;
 
-constexpr int kExitUsage = 2;
 // A game still going after this many turns is stopped and counted apart:
 // the lists fill long before, so it would mean a loop.
 constexpr int32_t kTurnLimit = 2000;
@@ -389,10 +389,9 @@ class ArenaGame {
 
   void Trace(int32_t player) const {
     const GameState& game = *game_;
-    const bool word = TakesWord(MoveOf(game.move_letter));
-    std::fprintf(stderr, "game %d turn %d: player %d (%s) %c %.*s |", deal_, ++traced_turns_,
-                 player, Seat(player).name.c_str(), game.move_letter, word ? game.word_length : 0,
-                 game.typed_word.letters);
+    const ComputerTurn& turn = game.computer_turn;
+    std::fprintf(stderr, "game %d turn %d: player %d (%s) %.*s |", deal_, ++traced_turns_, player,
+                 Seat(player).name.c_str(), turn.key_count, turn.keys);
     for (int32_t p = 1; p <= game.player_count; ++p) {
       const PlayerMeasure& m = work_.measures[p];
       if (!game.players[p].in_game) {

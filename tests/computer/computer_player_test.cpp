@@ -20,7 +20,6 @@
 #include "game/position_for_computer.h"
 #include "game/unattended_game.h"
 #include "screen/terminal_scripted.h"
-#include "solver/search_tables.h"
 #include "solver/word_lookup.h"
 #include "tests/support/game_fixtures.h"
 #include "tests/support/turn_scenarios.h"
@@ -47,9 +46,7 @@ std::unique_ptr<GameState> ThreeLetterGame(const std::vector<PlayerSetup>& playe
 // Player p saves the word, as the game records a Save.
 void Save(GameState& game, int32_t p, const char* word) {
   game.current_player = p;
-  game.move_letter = 's';
-  game.typed_word = Word(word);
-  RecordSave(game);
+  RecordSave(game, Word(word));
 }
 
 std::string Shown(const GameState& game, const ComputerMove& move) {
@@ -87,8 +84,7 @@ TEST(ComputerPlayerTest, NeverClaimsAWinItHasNotGot) {
       SeedRandom(game->random, seed);
       const ComputerMove move =
           ChooseComputerMove(PositionForComputer(*game), 1, strength, Workspace());
-      EXPECT_FALSE(IsWinClaim(LetterOf(move.kind)))
-          << StrengthWord(strength) << " " << Shown(*game, move);
+      EXPECT_FALSE(IsWinClaim(move.kind)) << StrengthWord(strength) << " " << Shown(*game, move);
     }
   }
 }
