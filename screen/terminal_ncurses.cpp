@@ -52,6 +52,12 @@ constexpr int32_t kEnter = 13;
 constexpr int32_t kBackspace = 8;
 constexpr int32_t kEscape = 27;
 constexpr int32_t kOtherCharacter = '?';
+// The largest window curses is told of: one row and one column more than the
+// screen, so the screen's last row and column are never the window's own
+// (no wrap or scroll at its edge) and a huge window costs no memory. A larger
+// window shows the screen in its top left corner all the same.
+constexpr int kLargestRows = kScreenRows + 1;
+constexpr int kLargestColumns = kScreenColumns + 1;
 
 enum class Stage {
   kNotStarted,  // no text mode asked for yet
@@ -182,6 +188,28 @@ void LeaveCurses() {
   terminal.stage = Stage::kRefused;
 }
 
+int Bounded(int value, int largest) {
+  return value < largest ? value : largest;
+}
+
+// Ours: curses is given the window's own size (not stale LINES and COLUMNS),
+// bounded, through the environment it reads at its start.
+void TellCursesWindowSize() {
+  struct winsize size {};
+  if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) != 0 || size.ws_row == 0 || size.ws_col == 0) {
+    use_tioctl(TRUE);
+    return;
+  }
+  char row_count[16];
+  char column_count[16];
+  std::snprintf(row_count, sizeof row_count, "%d", Bounded(size.ws_row, kLargestRows));
+  std::snprintf(column_count, sizeof column_count, "%d", Bounded(size.ws_col, kLargestColumns));
+  setenv("LINES", row_count, 1);
+  setenv("COLUMNS", column_count, 1);
+  use_env(TRUE);
+  use_tioctl(FALSE);
+}
+
 void StartCurses() {
   auto& terminal = Terminal();
   terminal.stage = Stage::kRefused;
@@ -208,7 +236,7 @@ void StartCurses() {
     SetProblem("This game needs a terminal type; TERM is not set.");
     return;
   }
-  use_tioctl(TRUE);  // the window's own size, not stale LINES and COLUMNS
+  TellCursesWindowSize();
   SCREEN* screen = newterm(nullptr, stdout, stdin);
   if (screen == nullptr) {
     std::snprintf(terminal.problem, sizeof terminal.problem,
@@ -287,7 +315,12 @@ void TakeNewWindowSize() {
   window_resized = 0;
   struct winsize size {};
   if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_row > 0 && size.ws_col > 0) {
-    resizeterm(size.ws_row, size.ws_col);
+    // Ours: bounded, as at the start. Curses cannot be trusted after a
+    // failed resize (its memory ran out), so the run ends then.
+    if (resizeterm(Bounded(size.ws_row, kLargestRows), Bounded(size.ws_col, kLargestColumns)) ==
+        ERR) {
+      StopProgram("Stop - the screen could not follow the window's new size.", kExitError);
+    }
   }
   werase(stdscr);
   clearok(curscr, TRUE);
