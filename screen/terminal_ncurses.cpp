@@ -21,6 +21,7 @@
 #include <poll.h>
 #include <sys/ioctl.h>
 #include <term.h>  // tputs; its capability macros (columns, lines, ...) are no names here
+#include <termios.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -86,8 +87,8 @@ CursesTerminal& Terminal() {
   return terminal;
 }
 
-// Every signal whose default action ends the process (SIGABRT aside, which
-// only a fault of our own raises) goes through the stop routine.
+// Every other signal whose default action ends the process goes through the
+// stop routine.
 struct StopSignal {
   int number;
   const char* name;
@@ -97,6 +98,24 @@ constexpr StopSignal kStopSignals[] = {
     {SIGUSR1, "SIGUSR1"},     {SIGUSR2, "SIGUSR2"}, {SIGALRM, "SIGALRM"}, {SIGPIPE, "SIGPIPE"},
     {SIGVTALRM, "SIGVTALRM"}, {SIGPROF, "SIGPROF"}, {SIGXCPU, "SIGXCPU"}, {SIGXFSZ, "SIGXFSZ"},
 };
+
+// Ours: a fault of the program's own (and SIGABRT) cannot go through the stop
+// routine; its handler only gives the terminal back, with calls that are safe
+// in a signal handler, and the signal then ends the process as it would have.
+constexpr int kFaultSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
+
+// The terminal's modes before the game changed them, and the bytes that leave
+// the full screen (normal colours, the cursor shown, the normal screen and
+// keypad), both made ready before curses starts.
+struct TerminalRestore {
+  struct termios modes {};
+  bool modes_saved = false;
+  char leave_full_screen[256] = {};
+  int leave_length = 0;
+};
+TerminalRestore restore;
+// Set while curses has the terminal in its own modes.
+volatile std::sig_atomic_t in_full_screen = 0;
 
 volatile std::sig_atomic_t stop_signal = 0;
 volatile std::sig_atomic_t window_resized = 0;
@@ -121,6 +140,47 @@ extern "C" void NoteSignal(int signal_number) {
     [[maybe_unused]] const ssize_t written = write(wake_pipe[1], &byte, 1);
   }
   errno = saved_errno;
+}
+
+extern "C" void GiveTerminalBackAndDie(int signal_number) {
+  if (in_full_screen != 0 && restore.leave_length > 0) {
+    [[maybe_unused]] const ssize_t written =
+        write(STDOUT_FILENO, restore.leave_full_screen, static_cast<size_t>(restore.leave_length));
+  }
+  if (restore.modes_saved) tcsetattr(STDIN_FILENO, TCSANOW, &restore.modes);
+  // The handler was reset to the default as it was entered (SA_RESETHAND), so
+  // the signal raised again ends the process, with its core, as soon as the
+  // handler returns and unblocks it.
+  raise(signal_number);
+}
+
+void CatchFaultSignals() {
+  for (const int signal_number : kFaultSignals) {
+    struct sigaction action {};
+    action.sa_handler = GiveTerminalBackAndDie;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESETHAND;
+    sigaction(signal_number, &action, nullptr);
+  }
+}
+
+extern "C" int KeepRestoreByte(int byte) {
+  if (restore.leave_length < static_cast<int>(sizeof restore.leave_full_screen)) {
+    restore.leave_full_screen[restore.leave_length++] = static_cast<char>(byte);
+  }
+  return byte;
+}
+
+// The terminal's own strings for normal colours, a visible cursor, the
+// normal keypad and the normal screen, kept for the fault handler.
+void PrepareTerminalRestore() {
+  restore.leave_length = 0;
+  for (const char* name : {"sgr0", "cnorm", "rmkx", "rmcup"}) {
+    const char* value = tigetstr(name);
+    if (value != nullptr && value != reinterpret_cast<char*>(-1)) {
+      tputs(value, 1, KeepRestoreByte);
+    }
+  }
 }
 
 // A signal the invoking shell ignores (nohup, a background job) stays ignored.
@@ -185,6 +245,7 @@ bool HasString(const char* capability) {
 void LeaveCurses() {
   auto& terminal = Terminal();
   if (terminal.stage == Stage::kStarted || terminal.stage == Stage::kActive) endwin();
+  in_full_screen = 0;
   terminal.stage = Stage::kRefused;
 }
 
@@ -236,6 +297,8 @@ void StartCurses() {
     SetProblem("This game needs a terminal type; TERM is not set.");
     return;
   }
+  restore.modes_saved = tcgetattr(STDIN_FILENO, &restore.modes) == 0;
+  CatchFaultSignals();
   TellCursesWindowSize();
   SCREEN* screen = newterm(nullptr, stdout, stdin);
   if (screen == nullptr) {
@@ -246,6 +309,7 @@ void StartCurses() {
     return;
   }
   set_term(screen);
+  in_full_screen = 1;  // curses has sent the strings that enter it
   terminal.stage = Stage::kStarted;
   if (!HasString("cup")) {
     std::snprintf(terminal.problem, sizeof terminal.problem,
@@ -255,6 +319,7 @@ void StartCurses() {
     return;
   }
   terminal.screen_stays_after_end = !HasString("rmcup");
+  PrepareTerminalRestore();
 }
 
 void Activate(TextMode mode) {
@@ -550,6 +615,7 @@ void SleepInPoll(int32_t milliseconds, bool wake_on_key) {
 void SuspendAndResume() {
   suspend_asked = 0;
   endwin();
+  in_full_screen = 0;
   std::fflush(stdout);
   // SIGSTOP rather than SIGTSTP: the kernel drops a SIGTSTP to a process group
   // without a job-control shell (a game started from a script), and the
@@ -557,6 +623,7 @@ void SuspendAndResume() {
   kill(getpid(), SIGSTOP);
   resumed = 0;
   reset_prog_mode();
+  in_full_screen = 1;
   clearok(curscr, TRUE);
   Terminal().grid_changed = true;
 }
