@@ -301,6 +301,10 @@ class Game:
     def _tmux(self, *arguments):
         return tmux_command(self.socket, *arguments)
 
+    def tmux_command(self, *arguments):
+        """Runs a command of the game's tmux server ("e2e" is its pane)."""
+        return self._tmux(*arguments)
+
     def close(self):
         # A game still running when the test ends is killed outright: the hangup
         # that the server's end would send can leave the sanitizer build's leak
