@@ -553,9 +553,12 @@ int32_t ReadEscapeSequence() {
     for (int k = 0; k < kLongestEscapeSequence; ++k) {
       byte = ReadByte(kEscapeDelayMilliseconds);
       if (byte < 0 || byte == '\a') return 0;
-      if (byte == kEscape) {  // ST is ESC and a backslash
+      if (byte == kEscape) {  // ST is ESC and a backslash; another ESC begins a sequence
         byte = ReadByte(kEscapeDelayMilliseconds);
-        if (byte != '\\') UnreadByte(byte);
+        if (byte != '\\') {
+          UnreadByte(byte);
+          UnreadByte(kEscape);
+        }
         return 0;
       }
     }

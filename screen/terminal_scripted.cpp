@@ -14,6 +14,9 @@ namespace {
 
 constexpr int32_t kEscapeKey = 27;
 constexpr int64_t kHundredthsPerDay = 24LL * 60 * 60 * 100;
+// A line read calls the read hook again at most this often when the keys run
+// out before the line's end.
+constexpr int32_t kMostPausesInALine = 16;
 // A wait with nothing left in the script gives up after this much virtual time.
 constexpr int64_t kIdleLimitHundredths = 4LL * 60 * 60 * 100;
 
@@ -197,8 +200,18 @@ int32_t ReadLine(char* buffer, int32_t capacity) {
   auto& terminal = Terminal();
   if (terminal.read_hook) terminal.read_hook(ScriptedRead::kLine);
   std::string line;
+  int32_t pauses = 0;
+  bool key_taken = false;
   for (;;) {
+    // Every key scripted has been taken and the line goes on: the pause in
+    // which the real terminal ends an escape string still open, and in which
+    // the typist may type more.
+    if (terminal.keys.empty() && key_taken && terminal.read_hook && pauses < kMostPausesInALine) {
+      ++pauses;
+      terminal.read_hook(ScriptedRead::kLine);
+    }
     if (terminal.keys.empty()) throw ScriptExhausted{"a typed line"};
+    key_taken = true;
     const ScriptedKey key = terminal.keys.front();
     terminal.keys.pop_front();
     if (key.available_at > terminal.elapsed) terminal.elapsed = key.available_at;
