@@ -97,6 +97,10 @@ void StopIfAsked();
 
 // Local time of day to 1/100 s.
 ClockReading ReadClock();
+// Ours: the clock the waits are measured on, in milliseconds from a start of
+// its own; it never steps with the time of day (a clock set, daylight saving
+// time) and has no midnight. Sees to the screen and the signals as ReadClock.
+int64_t ReadSteadyMilliseconds();
 
 // The waits. Every loop that waits for the players sleeps in one of these
 // between its looks at the keyboard and the clock, so that a game left open

@@ -913,6 +913,11 @@ ClockReading ReadClock() {
   return LocalClockReading();
 }
 
+int64_t ReadSteadyMilliseconds() {
+  ReadClock();
+  return MonotonicMilliseconds();
+}
+
 void ShowScreenNow() {
   if (Terminal().stage == Stage::kActive) {
     SeeToSignals(Drawing::kNow);

@@ -282,6 +282,10 @@ ClockReading ReadClock() {
   return reading;
 }
 
+int64_t ReadSteadyMilliseconds() {
+  return Terminal().elapsed * 10;
+}
+
 void ShowScreenNow() {
   SnapshotMessageLine();
 }
