@@ -327,7 +327,9 @@ void StartCurses() {
 void Activate(TextMode mode) {
   auto& terminal = Terminal();
   const int colours = tigetnum("colors");
-  terminal.tier = TierForTerminal(mode == TextMode::kMonochrome, colours > 0 ? colours : 0);
+  // Ours: NO_COLOR, the convention of many programs, draws in monochrome.
+  const bool monochrome = mode == TextMode::kMonochrome || NoColourAsked(std::getenv("NO_COLOR"));
+  terminal.tier = TierForTerminal(monochrome, colours > 0 ? colours : 0);
   if (terminal.tier != ColourTier::kMonochrome) {
     start_color();
     terminal.pairs_available =

@@ -72,5 +72,31 @@ def test_a_frame_is_one_write_or_very_few(arguments):
         traced.close()
 
 
+def test_the_title_pages_and_each_setup_answer_are_one_write(arguments):
+    if "ASAN_OPTIONS" in os.environ:
+        os.environ["ASAN_OPTIONS"] += ":detect_leaks=0"
+    traced = TracedGame(arguments)
+    try:
+        with Game(traced.arguments) as game:
+            game.wait_for("(Strike any key to continue.)")
+            time.sleep(0.3)
+            count = writes_for(traced, game, lambda: game.type(" "))
+            check(count == 1, f"the credits page took {count} writes", game)
+            game.wait_for("version 1.0")
+            count = writes_for(traced, game, lambda: game.type(" "))
+            check(count == 1, f"leaving the title pages took {count} writes", game)
+            game.wait_for("Does your display have true color")
+            for answer, question in (("c", "How many players?"), ("x", "Sorry"),
+                                     ("2", "How many of them will the computer play")):
+                count = writes_for(traced, game, lambda: game.type(answer))
+                check(question in game.capture(), f"{answer!r} was not answered", game)
+                check(count == 1, f"the answer {answer!r} took {count} writes", game)
+            game.key("C-c")
+            check(game.wait_exit() == 130, "Ctrl-C did not stop the game", game)
+    finally:
+        traced.close()
+
+
 if __name__ == "__main__":
-    run([test_a_frame_is_one_write_or_very_few])
+    run([test_a_frame_is_one_write_or_very_few,
+         test_the_title_pages_and_each_setup_answer_are_one_write])
