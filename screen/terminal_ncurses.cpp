@@ -725,15 +725,6 @@ int32_t KeepLine(const std::string& line, char* buffer, int32_t capacity) {
   return kept;
 }
 
-// Without a terminal (never reached by the game, which stops first).
-int32_t ReadPlainLine(char* buffer, int32_t capacity) {
-  std::string line;
-  for (int c = std::getchar(); c != EOF && c != '\n'; c = std::getchar()) {
-    line += static_cast<char>(c);
-  }
-  return KeepLine(line, buffer, capacity);
-}
-
 extern "C" int PutTerminalByte(int byte) {
   return std::fputc(byte, stdout);
 }
@@ -841,7 +832,9 @@ void WriteLine(std::string_view text) {
 
 int32_t ReadLine(char* buffer, int32_t capacity) {
   auto& terminal = Terminal();
-  if (terminal.stage != Stage::kActive) return ReadPlainLine(buffer, capacity);
+  // Without the full screen there is no keyboard, as for a key read (never
+  // reached by the game, which stops first).
+  if (terminal.stage != Stage::kActive) StopInternalError(kStopKeyboardFailed);
   std::string line;
   terminal.line_cursor = true;
   MarkChanged();

@@ -37,7 +37,6 @@ struct ScriptedTerminal {
   std::vector<std::string> console_lines;
   std::vector<std::string> message_log;
   int32_t bells = 0;
-  int32_t clears = 0;
   std::function<void(ScriptedRead)> read_hook;
 };
 
@@ -152,9 +151,6 @@ const std::vector<std::string>& MessageLog() {
 int32_t BellCount() {
   return Terminal().bells;
 }
-int32_t ClearCount() {
-  return Terminal().clears;
-}
 
 // The terminal services, scripted.
 
@@ -171,7 +167,6 @@ void ClearScreen() {
   auto& terminal = Terminal();
   SnapshotMessageLine();
   ClearGrid(terminal.grid);
-  ++terminal.clears;
 }
 
 void SetTextPosition(int32_t row, int32_t column) {

@@ -66,6 +66,5 @@ const std::vector<std::string>& ConsoleLines();
 // entry a screen).
 const std::vector<std::string>& MessageLog();
 int32_t BellCount();
-int32_t ClearCount();
 
 }  // namespace lockup
