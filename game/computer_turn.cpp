@@ -1,8 +1,9 @@
 #include "game/computer_turn.h"
 
+#include "computer/computer_player.h"
 #include "game/board_messages.h"
-#include "game/computer_player.h"
 #include "game/move_letters.h"
+#include "game/position_for_computer.h"
 #include "screen/clock_and_keys.h"
 
 namespace lockup {
@@ -39,13 +40,14 @@ void ChooseKeys(GameState& game) {
   const PlayerRecord& mover = game.players[game.current_player];
   ComputerMove move;  // a resignation
   if (turn.moves_chosen++ == 0) {
-    move = ChooseComputerMove(game, game.current_player, mover.strength, *game.computer_workspace);
+    move = ChooseComputerMove(PositionForComputer(game), game.current_player, mover.strength,
+                              *game.computer_workspace);
   }
   turn.typing = true;
   turn.key_count = 0;
   turn.next_key = 0;
-  turn.keys[turn.key_count++] = move.move_letter;
-  if (TakesWord(MoveOf(move.move_letter))) {
+  turn.keys[turn.key_count++] = LetterOf(move.kind);
+  if (TakesWord(move.kind)) {
     for (int32_t k = 0; k < game.word_length; ++k)
       turn.keys[turn.key_count++] = move.word.letters[k];
   }

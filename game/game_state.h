@@ -12,9 +12,12 @@
 // Who owns what. The game owns every list, ladder and message here, the
 // random generator and the solver's tables and workspace (solver/ keeps
 // nothing between calls). The board and the title pages get values of their
-// own, built by game/board_messages.cpp; screen/ never sees a GameState.
-// Layers run one way: game/ -> solver/, screen/, words/; solver/ and screen/
-// -> words/ (checked by tools/check-layers.sh).
+// own, built by game/board_messages.cpp; screen/ never sees a GameState. The
+// computer players (computer/) likewise get a ComputerPosition, built by
+// game/position_for_computer.cpp, and answer with a move that
+// game/computer_turn.cpp types on the board. Layers run one way: game/ ->
+// computer/, solver/, screen/, words/; computer/ -> solver/, words/; solver/
+// and screen/ -> words/ (checked by tools/check-layers.sh).
 //
 // Numbering. Players are numbered 1 to `player_count` in the order of play;
 // slot 0 of `players` is unused so the numbers read as they do in play. Word
@@ -46,7 +49,7 @@
 
 namespace lockup {
 
-// Computer players (game/computer_player.h): the strength a computer seat
+// Computer players (computer/computer_player.h): the strength a computer seat
 // plays at, and the scratch it thinks in, owned by whoever runs the game.
 enum class ComputerStrength : int32_t;
 struct ComputerWorkspace;

@@ -4,17 +4,9 @@
 
 #include <cstdint>
 
-namespace lockup {
+#include "words/move_kinds.h"
 
-enum class Move {
-  kNone,  // a key that names no move
-  kSave,
-  kDelete,
-  kWin,
-  kSaveToWin,     // sAve-to-win
-  kDeleteToDraw,  // dElete-to-draw
-  kResign,
-};
+namespace lockup {
 
 constexpr Move MoveOf(char letter) {
   switch (letter) {
@@ -41,6 +33,27 @@ constexpr Move MoveOf(char letter) {
   }
 }
 
+// The letter a player types for a move (lower case; a blank for kNone).
+constexpr char LetterOf(Move move) {
+  switch (move) {
+    case Move::kSave:
+      return 's';
+    case Move::kDelete:
+      return 'd';
+    case Move::kWin:
+      return 'w';
+    case Move::kSaveToWin:
+      return 'a';
+    case Move::kDeleteToDraw:
+      return 'e';
+    case Move::kResign:
+      return 'r';
+    case Move::kNone:
+      break;
+  }
+  return ' ';
+}
+
 inline bool IsSaveMove(char letter) {
   return MoveOf(letter) == Move::kSave;
 }
@@ -58,12 +71,6 @@ inline bool IsDeleteToDrawMove(char letter) {
 }
 inline bool IsResignMove(char letter) {
   return MoveOf(letter) == Move::kResign;
-}
-
-// The moves that take a word: Save, Delete, sAve-to-win, dElete-to-draw.
-constexpr bool TakesWord(Move move) {
-  return move == Move::kSave || move == Move::kDelete || move == Move::kSaveToWin ||
-         move == Move::kDeleteToDraw;
 }
 
 // A win claim, plain or with a Save.

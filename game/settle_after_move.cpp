@@ -154,7 +154,7 @@ int32_t FirstPlayerInGame(const GameState& game) {
 TurnOutcome SettleAfterMove(GameState& game) {
   CountPlayersLeft(game);
   const Move move = MoveOf(game.move_letter);
-  if (game.players_left == 0 && move == Move::kDelete) return RefuseDeletion(game);
+  if (RefusedForLeavingNobody(move, game.players_left)) return RefuseDeletion(game);
   if (game.players_left == 0 && move == Move::kDeleteToDraw) return DeclareDraw(game);
   if (move == Move::kDeleteToDraw) return SettleFailedDrawClaim(game);
   if (move == Move::kDelete) RecordDeletion(game);

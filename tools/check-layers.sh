@@ -1,8 +1,9 @@
 #!/bin/sh
 # Fails when the code's layers stop running one way:
-#   main.cpp -> game/ -> solver/, screen/, words/;  solver/ -> words/;
-#   screen/ -> words/;  words/ -> nothing of ours.
-# It reads every #include "folder/..." of the four folders and main.cpp, and
+#   main.cpp -> game/ -> computer/, solver/, screen/, words/;
+#   computer/ -> solver/, words/;  solver/ -> words/;  screen/ -> words/;
+#   words/ -> nothing of ours.
+# It reads every #include "folder/..." of the five folders and main.cpp, and
 # the folder libraries' links in CMakeLists.txt. Usage: check-layers.sh [ROOT]
 root=${1:-.}
 status=0
@@ -12,9 +13,10 @@ allowed() {
   case $1 in
     words) echo "" ;;
     solver) echo "words" ;;
+    computer) echo "solver words" ;;
     screen) echo "words" ;;
-    game) echo "solver screen words" ;;
-    main) echo "game solver screen words" ;;
+    game) echo "computer solver screen words" ;;
+    main) echo "game computer solver screen words" ;;
   esac
 }
 
@@ -38,7 +40,7 @@ check_file() {  # file, its layer
 }
 
 crossings=$(
-  for layer in words solver screen game; do
+  for layer in words solver computer screen game; do
     [ -d "$root/$layer" ] || continue
     for file in "$root/$layer"/*.h "$root/$layer"/*.cpp; do
       [ -e "$file" ] && check_file "$file" "$layer"

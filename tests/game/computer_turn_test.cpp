@@ -10,8 +10,8 @@
 #include <string_view>
 #include <vector>
 
-#include "game/computer_player.h"
-#include "game/computer_workspace.h"
+#include "computer/computer_player.h"
+#include "computer/computer_workspace.h"
 #include "game/game_driver.h"
 #include "game/move_checks.h"
 #include "game/turn_play.h"
