@@ -46,6 +46,7 @@ void ShowGameOver(GameState& game) {
 TurnOutcome PlayTurns(GameState& game) {
   game.players_left = game.player_count;
   game.current_player = 0;
+  game.move_log = MoveLog{};
   for (;;) {
     AdvanceToNextPlayer(game);
     const TurnOutcome outcome = PlayTurn(game);

@@ -39,6 +39,7 @@
 
 #include <cstdint>
 
+#include "game/move_log.h"
 #include "screen/terminal.h"
 #include "solver/search_tables.h"
 #include "words/random_numbers.h"
@@ -157,6 +158,7 @@ struct GameState {
 
   SearchTables search_tables;        // created after the word length answer
   SearchWorkspace search_workspace;  // the game's own searches, one at a time
+  MoveLog move_log;                  // every ruling of this game's turns, in order
   uint32_t deal_seed = 0;            // what `random` was seeded with, to replay the deal
   RandomSource random;               // every draw of the game: the order of play, the puzzles
 };
