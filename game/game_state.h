@@ -40,6 +40,7 @@
 #include <cstdint>
 
 #include "game/move_log.h"
+#include "game/record_keeping.h"
 #include "screen/terminal.h"
 #include "solver/search_tables.h"
 #include "words/random_numbers.h"
@@ -53,6 +54,7 @@ enum class ComputerStrength : int32_t;
 struct ComputerWorkspace;
 
 constexpr int32_t kMaxPlayers = 9;
+static_assert(kRecordSeats == kMaxPlayers + 1);
 constexpr int32_t kNameCharacters = 10;
 constexpr int32_t kNameBytes = 4 * kNameCharacters;  // UTF-8, whole characters only
 constexpr int32_t kSaveListCapacity = 60;            // including start and target word
@@ -159,6 +161,7 @@ struct GameState {
   SearchTables search_tables;        // created after the word length answer
   SearchWorkspace search_workspace;  // the game's own searches, one at a time
   MoveLog move_log;                  // every ruling of this game's turns, in order
+  RecordKeeping records;             // for this game's record file
   uint32_t deal_seed = 0;            // what `random` was seeded with, to replay the deal
   RandomSource random;               // every draw of the game: the order of play, the puzzles
 };

@@ -132,8 +132,7 @@ TEST(MoveLog, HoldsOneEntryPerRulingToTheEndOfTheGame) {
     try {
       PlayTurns(*game);
     } catch (const ScriptExhausted& exhausted) {
-      ADD_FAILURE() << "the keys ran out at " << exhausted.waiting_for << ": "
-                    << ScreenRow(24);
+      ADD_FAILURE() << "the keys ran out at " << exhausted.waiting_for << ": " << ScreenRow(24);
     }
     EXPECT_EQ(LogLines(*game), played.log);
     EXPECT_EQ(UnreadKeyCount(), 0);
