@@ -41,6 +41,7 @@
 
 #include "game/move_log.h"
 #include "game/record_keeping.h"
+#include "game/supplied_moves.h"
 #include "screen/terminal.h"
 #include "solver/search_tables.h"
 #include "words/random_numbers.h"
@@ -86,6 +87,7 @@ struct PlayerRecord {
   bool ladder_shown = false;
   bool is_computer = false;  // the game plays this seat itself
   ComputerStrength strength{};
+  bool moves_supplied = false;                  // a computer seat whose moves come from move_supply
   WordField save_list[kSaveListCapacity] = {};  // entry k at [k - 1]
   int32_t save_count = 0;
   WordField delete_list[kDeleteListCapacity] = {};
@@ -157,6 +159,7 @@ struct GameState {
   float computer_pace_seconds = 0.5f;
   ComputerTurn computer_turn;
   ComputerWorkspace* computer_workspace = nullptr;
+  MoveSupply move_supply;  // for the seats whose moves_supplied is set
 
   SearchTables search_tables;        // created after the word length answer
   SearchWorkspace search_workspace;  // the game's own searches, one at a time
