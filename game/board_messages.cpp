@@ -112,6 +112,10 @@ BoardContent BoardFor(const GameState& game, float seconds) {
 }
 
 void ShowBoard(GameState& game, BoardWait wait, float seconds) {
+  if (game.board_hidden) {
+    game.key_struck = false;
+    return;
+  }
   game.timed_wait = wait == BoardWait::kTimedKey || wait == BoardWait::kPause;
   game.key_wait = wait == BoardWait::kTimedKey || wait == BoardWait::kKey;
   const BoardKey result = BoardView(BoardFor(game, seconds));

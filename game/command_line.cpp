@@ -9,6 +9,7 @@ namespace {
 
 constexpr std::string_view kUsage =
     "Usage: letter-lockup [--watch] [--seed N] [--no-record]\n"
+    "       letter-lockup --replay FILE | --stats\n"
     "       letter-lockup --help | --version\n";
 
 constexpr std::string_view kDescription =
@@ -25,6 +26,9 @@ constexpr std::string_view kDescription =
     "                    play and the same puzzles\n"
     "  --no-record       leave no record file of the game (records go to\n"
     "                    $XDG_STATE_HOME/letter-lockup/games/)\n"
+    "  --replay FILE     show the recorded game FILE on the board, a move a key\n"
+    "                    (Space or Right: next; Backspace or Left: back; q: leave)\n"
+    "  --stats           print each person's results over the recorded games\n"
     "  --help            show this help and exit\n"
     "  --version         show the version and exit\n"
     "\n"
@@ -67,6 +71,17 @@ bool ApplyNoRecord(CommandLine& line, std::string_view) {
   return true;
 }
 
+bool ApplyReplay(CommandLine& line, std::string_view value) {
+  line.action = CommandAction::kReplay;
+  line.file = std::string(value);
+  return true;
+}
+
+bool ApplyStats(CommandLine& line, std::string_view) {
+  line.action = CommandAction::kStats;
+  return true;
+}
+
 bool ApplyHelp(CommandLine& line, std::string_view) {
   line.action = CommandAction::kHelp;
   return true;
@@ -86,7 +101,8 @@ struct OptionRule {
 constexpr OptionRule kOptions[] = {
     {"--help", false, ApplyHelp},          {"--version", false, ApplyVersion},
     {"--seed", true, ApplySeed},           {"--watch", false, ApplyWatch},
-    {"--no-record", false, ApplyNoRecord},
+    {"--no-record", false, ApplyNoRecord}, {"--replay", true, ApplyReplay},
+    {"--stats", false, ApplyStats},
 };
 
 CommandLine UsageError(std::string problem) {
@@ -134,7 +150,9 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
       return UsageError(line.problem);
     }
     // --help and --version answer at once, whatever follows.
-    if (line.action != CommandAction::kPlay) return line;
+    if (line.action == CommandAction::kHelp || line.action == CommandAction::kVersion) {
+      return line;
+    }
   }
   return line;
 }

@@ -148,6 +148,7 @@ struct GameState {
   char board_message[kMessageBytes] = {};  // UTF-8, at most 80 characters
   int32_t board_message_length = 0;        // bytes in use
   LastMoveMark last_move_mark;
+  bool board_hidden = false;  // a replay rebuilding its game: no board drawn, nothing waited for
   bool timed_wait = false;
   bool key_wait = false;
   char key = 0;

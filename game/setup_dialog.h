@@ -23,4 +23,8 @@ void AskSetup(GameState& game, SetupOffer offer = SetupOffer::kPeopleOnly);
 // and no time limit.
 void AskWatchSetup(GameState& game);
 
+// Renumbers the seated players 1 to player_count by an order of play drawn
+// from game.random (their seats kept in game.records.seat_of).
+void DrawOrderOfPlay(GameState& game);
+
 }  // namespace lockup
