@@ -138,7 +138,7 @@ StatisticsReport GatherStatistics(const std::string& directory) {
       }
       DatedRecord dated;
       RecordProblem problem;
-      if (!ReadRecordFile(directory + "/" + name, dated.record, problem)) {
+      if (!ReadRecordFile(directory + "/" + name, dated.record, problem, RecordPart::kHeader)) {
         report.skipped.push_back(
             "Skipped " + name +
             (problem.line > 0 ? ", line " + std::to_string(problem.line) : std::string()) + ": " +

@@ -106,7 +106,8 @@ bool ReadMove(std::string_view ruling, const ParsedRecord& record, RecordedMove&
 
 }  // namespace
 
-bool ReadRecordText(std::string_view text, ParsedRecord& record, RecordProblem& problem) {
+bool ReadRecordText(std::string_view text, ParsedRecord& record, RecordProblem& problem,
+                    RecordPart part) {
   record = ParsedRecord{};
   LineReader lines(text);
   std::string_view line;
@@ -184,6 +185,7 @@ bool ReadRecordText(std::string_view text, ParsedRecord& record, RecordProblem& 
     if (line.substr(0, prefix.size()) != prefix) {
       return Fail(problem, lines.number(), "expected \"" + prefix + "...\"");
     }
+    if (part == RecordPart::kHeader) continue;
     RecordedMove move;
     move.line = lines.number();
     std::string what;
@@ -198,7 +200,8 @@ bool ReadRecordText(std::string_view text, ParsedRecord& record, RecordProblem& 
   return true;
 }
 
-bool ReadRecordFile(const std::string& path, ParsedRecord& record, RecordProblem& problem) {
+bool ReadRecordFile(const std::string& path, ParsedRecord& record, RecordProblem& problem,
+                    RecordPart part) {
   std::ifstream file(path, std::ios::binary);
   if (!file) return Fail(problem, 0, "cannot be read");
   file.seekg(0, std::ios::end);
@@ -211,7 +214,7 @@ bool ReadRecordFile(const std::string& path, ParsedRecord& record, RecordProblem
   std::string text(static_cast<size_t>(size), '\0');
   file.read(text.data(), size);
   text.resize(static_cast<size_t>(file.gcount()));
-  return ReadRecordText(text, record, problem);
+  return ReadRecordText(text, record, problem, part);
 }
 
 }  // namespace lockup

@@ -49,7 +49,13 @@ struct RecordProblem {
   std::string what;
 };
 
-bool ReadRecordText(std::string_view text, ParsedRecord& record, RecordProblem& problem);
-bool ReadRecordFile(const std::string& path, ParsedRecord& record, RecordProblem& problem);
+// kHeader checks that the move lines are there and numbered, and reads no
+// more of them (the statistics need the header only).
+enum class RecordPart { kWhole, kHeader };
+
+bool ReadRecordText(std::string_view text, ParsedRecord& record, RecordProblem& problem,
+                    RecordPart part = RecordPart::kWhole);
+bool ReadRecordFile(const std::string& path, ParsedRecord& record, RecordProblem& problem,
+                    RecordPart part = RecordPart::kWhole);
 
 }  // namespace lockup
