@@ -3,9 +3,9 @@
 #include <memory>
 #include <string>
 
+#include "computer/computer_workspace.h"
 #include "game/board_messages.h"
 #include "game/computer_seats.h"
-#include "game/computer_workspace.h"
 #include "game/game_record.h"
 #include "game/list_setup.h"
 #include "game/puzzle_picking.h"

@@ -6,7 +6,7 @@
 #include <cstring>
 
 #include "game/board_messages.h"
-#include "game/computer_player.h"
+#include "computer/computer_player.h"
 #include "game/list_setup.h"
 #include "game/record_file.h"
 #include "lockup_version.h"

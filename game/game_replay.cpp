@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "game/board_messages.h"
-#include "game/computer_player.h"
+#include "computer/computer_player.h"
 #include "game/game_record.h"
 #include "game/list_setup.h"
 #include "game/puzzle_picking.h"

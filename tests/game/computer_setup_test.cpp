@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "game/board_messages.h"
-#include "game/computer_player.h"
+#include "computer/computer_player.h"
 #include "game/setup_dialog.h"
 #include "screen/terminal_scripted.h"
 #include "words/random_numbers.h"
