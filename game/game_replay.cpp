@@ -3,8 +3,8 @@
 #include <cstring>
 #include <memory>
 
-#include "game/board_messages.h"
 #include "computer/computer_player.h"
+#include "game/board_messages.h"
 #include "game/game_record.h"
 #include "game/list_setup.h"
 #include "game/puzzle_picking.h"
@@ -12,6 +12,7 @@
 #include "game/setup_dialog.h"
 #include "game/turn_play.h"
 #include "screen/terminal.h"
+#include "words/printable_text.h"
 #include "words/program_stops.h"
 #include "words/random_numbers.h"
 
@@ -60,7 +61,7 @@ int32_t MoveOfTurn(const ParsedRecord& record, int32_t turn) {
 [[noreturn]] void RefuseRecord(const std::string& path, const RecordProblem& problem) {
   std::string where = "letter-lockup: " + path;
   if (problem.line > 0) where += ", line " + std::to_string(problem.line);
-  StopProgram(where + ": " + problem.what, kExitError);
+  StopProgram(Printable(where + ": " + problem.what), kExitError);
 }
 
 // The whole game played through before anything is shown.
@@ -144,7 +145,6 @@ bool DealRecordedGame(GameState& game, const ParsedRecord& record, RecordProblem
     game.players[p].moves_supplied = true;
   }
   game.word_length = record.letters;
-  CreateSearchTables(game.search_tables, game.word_length);
   const std::string list = WordListFileName(game.word_length);
   uint64_t digest = 0;
   if (list != record.word_list || !DigestFile(list.c_str(), digest) ||
