@@ -10,7 +10,8 @@ namespace lockup {
 namespace {
 
 constexpr std::string_view kUsage =
-    "Usage: letter-lockup [--watch] [--seed N]\n"
+    "Usage: letter-lockup [--watch] [--seed N] [--no-record]\n"
+    "       letter-lockup --replay FILE | --stats\n"
     "       letter-lockup --help | --version\n";
 
 constexpr std::string_view kDescription =
@@ -25,6 +26,11 @@ constexpr std::string_view kDescription =
     "  --seed N          deal from seed N, a whole number from 0 to 4294967295:\n"
     "                    the same seed, answers and keys give the same order of\n"
     "                    play and the same puzzles\n"
+    "  --no-record       leave no record file of the game (records go to\n"
+    "                    $XDG_STATE_HOME/letter-lockup/games/)\n"
+    "  --replay FILE     show the recorded game FILE on the board, a move a key\n"
+    "                    (Space or Right: next; Backspace or Left: back; q: leave)\n"
+    "  --stats           print each person's results over the recorded games\n"
     "  --help            show this help and exit\n"
     "  --version         show the version and exit\n"
     "\n"
@@ -62,6 +68,22 @@ bool ApplyWatch(CommandLine& line, std::string_view) {
   return true;
 }
 
+bool ApplyNoRecord(CommandLine& line, std::string_view) {
+  line.options.record = false;
+  return true;
+}
+
+bool ApplyReplay(CommandLine& line, std::string_view value) {
+  line.action = CommandAction::kReplay;
+  line.file = std::string(value);
+  return true;
+}
+
+bool ApplyStats(CommandLine& line, std::string_view) {
+  line.action = CommandAction::kStats;
+  return true;
+}
+
 bool ApplyHelp(CommandLine& line, std::string_view) {
   line.action = CommandAction::kHelp;
   return true;
@@ -79,10 +101,10 @@ struct OptionRule {
 };
 
 constexpr OptionRule kOptions[] = {
-    {"--help", false, ApplyHelp},
-    {"--version", false, ApplyVersion},
-    {"--seed", true, ApplySeed},
-    {"--watch", false, ApplyWatch},
+    {"--help", false, ApplyHelp},          {"--version", false, ApplyVersion},
+    {"--seed", true, ApplySeed},           {"--watch", false, ApplyWatch},
+    {"--no-record", false, ApplyNoRecord}, {"--replay", true, ApplyReplay},
+    {"--stats", false, ApplyStats},
 };
 
 CommandLine UsageError(std::string problem) {
@@ -130,7 +152,9 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
       return UsageError(line.problem);
     }
     // --help and --version answer at once, whatever follows.
-    if (line.action != CommandAction::kPlay) return line;
+    if (line.action == CommandAction::kHelp || line.action == CommandAction::kVersion) {
+      return line;
+    }
   }
   return line;
 }

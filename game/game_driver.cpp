@@ -6,6 +6,7 @@
 #include "computer/computer_workspace.h"
 #include "game/board_messages.h"
 #include "game/computer_seats.h"
+#include "game/game_record.h"
 #include "game/list_setup.h"
 #include "game/puzzle_picking.h"
 #include "game/setup_dialog.h"
@@ -30,6 +31,7 @@ void ShowGameOver(GameState& game) {
   SetPlayerFlags(game);
   PickPuzzles(game);
   SetUpLists(game);
+  BeginGameRecord(game);
   // One workspace serves every computer seat: they move one at a time.
   std::unique_ptr<ComputerWorkspace> computer_workspace;
   if (AnyComputerPlays(game)) {
@@ -37,8 +39,11 @@ void ShowGameOver(GameState& game) {
     game.computer_workspace = computer_workspace.get();
   }
   StudyPuzzles(game);
-  EndGame(game, PlayTurns(game));
-  StopProgram(ReplayNote(game.deal_seed) + (options.watch ? " --watch" : ""), kExitNormal);
+  const TurnOutcome outcome = PlayTurns(game);
+  FinishGameRecord(game);
+  EndGame(game, outcome);
+  StopProgram(ReplayNote(game.deal_seed) + (options.watch ? " --watch" : "") + RecordNote(game),
+              kExitNormal);
 }
 
 }  // namespace
@@ -46,6 +51,7 @@ void ShowGameOver(GameState& game) {
 TurnOutcome PlayTurns(GameState& game) {
   game.players_left = game.player_count;
   game.current_player = 0;
+  game.move_log = MoveLog{};
   for (;;) {
     AdvanceToNextPlayer(game);
     const TurnOutcome outcome = PlayTurn(game);
@@ -70,6 +76,7 @@ std::string ReplayNote(uint32_t seed) {
 }
 
 void RunGame(GameState& game, const GameOptions& options) {
+  game.records.on = options.record;
   game.deal_seed = options.seed_given ? options.seed : SeedFromClock();
   SeedRandom(game.random, game.deal_seed);
   ProbeDisplay(game);

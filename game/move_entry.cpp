@@ -163,6 +163,7 @@ TurnMove EnterMove(GameState& game) {
     // A computer is never timed.
     const BoardKey first = ShowBoard(game, BoardWait::kTimedKey, game.turn_seconds);
     if (!first.struck) {
+      LogTimeOut(game);
       ComposeReprompt(game, kTimeUpLeadIn);
       return ChooseMove(game, Move::kNone, true);
     }

@@ -23,8 +23,9 @@ void AskSetup(GameState& game, SetupOffer offer = SetupOffer::kPeopleOnly);
 // and no time limit.
 void AskWatchSetup(GameState& game);
 
-// Renumbers the seats by a random order of play (names, computers and their
-// strengths move with them); the setup draws it after the seats are taken.
+// Renumbers the seats by an order of play drawn from game.random (names,
+// computers and their strengths move with them; the seats as set up are kept
+// in game.records.seat_of); the setup draws it after the seats are taken.
 void DrawOrderOfPlay(GameState& game);
 
 }  // namespace lockup

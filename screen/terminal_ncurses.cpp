@@ -438,6 +438,7 @@ enum class InputKind {
   kNothing,    // no input waiting
   kCharacter,  // a character, decoded from UTF-8
   kIgnored,    // an escape sequence or a malformed byte, dropped whole
+  kArrow,      // Left or Right, while a replay asks for them: kLeftArrowKey or kRightArrowKey
 };
 
 struct TerminalInput {
@@ -526,9 +527,18 @@ bool InRange(int byte, int low, int high) {
   return byte >= low && byte <= high;
 }
 
+// Left and Right (CSI or SS3 "D" and "C") are keys only while a replay asks
+// for them; otherwise they are dropped like every cursor key.
+bool arrow_keys_reported = false;
+
+int32_t ArrowKey(int final_byte) {
+  return final_byte == 'C' ? kRightArrowKey : kLeftArrowKey;
+}
+
 // Reads past the rest of an escape sequence after its ESC, and returns what it
 // was: kEscape for a lone Escape (no byte followed), kEnter for the keypad's
-// Enter (SS3 "M"), 0 for a sequence dropped. A byte that cannot belong to the
+// Enter (SS3 "M"), an arrow key while they are reported, 0 for a sequence
+// dropped. A byte that cannot belong to the
 // sequence is left for the next read. Control sequences (CSI "[" ... final
 // byte), strings (OSC "]", DCS "P", SOS "X", PM "^", APC "_", ended by BEL or
 // ST, or by a pause), SS2 and SS3 ("N", "O" and one more byte) and the short
@@ -543,6 +553,7 @@ int32_t ReadEscapeSequence() {
   if (byte == '[') {
     for (int k = 0; k < kLongestEscapeSequence; ++k) {
       byte = ReadByte(kEscapeDelayMilliseconds);
+      if (k == 0 && arrow_keys_reported && (byte == 'C' || byte == 'D')) return ArrowKey(byte);
       if (byte < 0 || InRange(byte, 0x40, 0x7E)) return 0;
       if (!InRange(byte, 0x20, 0x3F)) {
         UnreadByte(byte);
@@ -570,6 +581,7 @@ int32_t ReadEscapeSequence() {
     const bool shift_three = byte == 'O';
     byte = ReadByte(kEscapeDelayMilliseconds);
     if (shift_three && byte == 'M') return kEnter;
+    if (shift_three && arrow_keys_reported && (byte == 'C' || byte == 'D')) return ArrowKey(byte);
     if (byte >= 0 && !InRange(byte, 0x20, 0x7E)) UnreadByte(byte);
     return 0;
   }
@@ -617,6 +629,9 @@ TerminalInput ReadTerminalInput() {
   if (byte == kEscape) {
     const int32_t key = ReadEscapeSequence();
     if (key == 0) return {InputKind::kIgnored, 0};
+    if (key == kLeftArrowKey || key == kRightArrowKey) {
+      return {InputKind::kArrow, static_cast<char32_t>(key)};
+    }
     return {InputKind::kCharacter, static_cast<char32_t>(key)};
   }
   if (byte < 0x80) return {InputKind::kCharacter, static_cast<char32_t>(byte)};
@@ -626,6 +641,7 @@ TerminalInput ReadTerminalInput() {
 // The game's code of an input, or 0 for input that is not a key the game
 // reads (escape sequences, control characters of the C1 set).
 int32_t GameKeyCode(const TerminalInput& input) {
+  if (input.kind == InputKind::kArrow) return static_cast<int32_t>(input.character);
   if (input.kind != InputKind::kCharacter) return 0;
   const char32_t key = input.character;
   if (key == U'\n') return kEnter;
@@ -864,7 +880,12 @@ int32_t ReadLine(char* buffer, int32_t capacity) {
   return KeepLine(line, buffer, capacity);
 }
 
+void ReportArrowKeys(bool report) {
+  arrow_keys_reported = report;
+}
+
 void Bell() {
+  if (BellsMuted()) return;
   if (Terminal().stage == Stage::kActive) {
     RingBell();
     return;
@@ -948,6 +969,8 @@ void StopProgram(std::string_view last_words, int status) {
   }
   std::fflush(stdout);
   std::fflush(stream);
+  RunStopHook(status);
+  std::fflush(stdout);
   std::exit(status);
 }
 
