@@ -173,16 +173,45 @@ extern "C" int KeepRestoreByte(int byte) {
   return byte;
 }
 
-// The terminal's own strings for normal colours, a visible cursor and the
-// normal screen, kept for the fault handler.
+const char* CapabilityString(const char* name) {
+  const char* value = tigetstr(name);
+  return value == nullptr || value == reinterpret_cast<char*>(-1) ? nullptr : value;
+}
+
+// Ours: curses is told of at most 26 rows (see TellCursesWindowSize) and keeps
+// its scroll region to them; a taller window gets its whole height back as the
+// scroll region when the game leaves it, or the shell after the game would
+// scroll its top rows only. The cursor is saved around it, since setting the
+// region moves the cursor home.
+void PutWholeWindowScrollRegion(int (*put)(int)) {
+  struct winsize size {};
+  if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) != 0 || size.ws_row <= kLargestRows) return;
+  const char* save = CapabilityString("sc");
+  const char* region = CapabilityString("csr");
+  const char* back = CapabilityString("rc");
+  if (save == nullptr || region == nullptr || back == nullptr) return;
+  tputs(save, 1, put);
+  tputs(tiparm(region, 0, size.ws_row - 1), 1, put);
+  tputs(back, 1, put);
+}
+
+// The terminal's own strings for normal colours, a visible cursor, the whole
+// window to scroll and the normal screen, kept for the fault handler.
 void PrepareTerminalRestore() {
   restore.leave_length = 0;
-  for (const char* name : {"sgr0", "cnorm", "rmcup"}) {
-    const char* value = tigetstr(name);
-    if (value != nullptr && value != reinterpret_cast<char*>(-1)) {
-      tputs(value, 1, KeepRestoreByte);
-    }
+  for (const char* name : {"sgr0", "cnorm"}) {
+    if (const char* value = CapabilityString(name)) tputs(value, 1, KeepRestoreByte);
   }
+  PutWholeWindowScrollRegion(KeepRestoreByte);
+  if (const char* value = CapabilityString("rmcup")) tputs(value, 1, KeepRestoreByte);
+}
+
+extern "C" int PutTerminalByte(int byte);
+
+// After curses has left the full screen.
+void GiveBackScrollRegion() {
+  PutWholeWindowScrollRegion(PutTerminalByte);
+  std::fflush(stdout);
 }
 
 // A signal the invoking shell ignores (nohup, a background job) stays ignored.
@@ -246,7 +275,10 @@ bool HasString(const char* capability) {
 
 void LeaveCurses() {
   auto& terminal = Terminal();
-  if (terminal.stage == Stage::kStarted || terminal.stage == Stage::kActive) endwin();
+  if (terminal.stage == Stage::kStarted || terminal.stage == Stage::kActive) {
+    endwin();
+    GiveBackScrollRegion();
+  }
   in_full_screen = 0;
   terminal.stage = Stage::kRefused;
 }
@@ -389,6 +421,7 @@ void TakeNewWindowSize() {
       StopProgram("Stop - the screen could not follow the window's new size.", kExitError);
     }
   }
+  PrepareTerminalRestore();  // the fault handler's scroll region follows the window
   werase(stdscr);
   clearok(curscr, TRUE);
   Terminal().grid_changed = true;
@@ -696,6 +729,7 @@ void SleepInPoll(int32_t milliseconds, bool wake_on_key) {
 void SuspendAndResume() {
   suspend_asked = 0;
   endwin();
+  GiveBackScrollRegion();
   in_full_screen = 0;
   std::fflush(stdout);
   // SIGSTOP rather than SIGTSTP: the kernel drops a SIGTSTP to a process group
