@@ -82,6 +82,7 @@ struct PlayerRecord {
   bool cut_off = false;
   bool ladder_shown = false;
   bool is_computer = false;  // the game plays this seat itself
+  int32_t turns_taken = 0;   // Ours: for the summaries after the end
   ComputerStrength strength{};
   WordField save_list[kSaveListCapacity] = {};  // entry k at [k - 1]
   int32_t save_count = 0;

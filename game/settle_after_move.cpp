@@ -176,7 +176,8 @@ TurnOutcome SettleAfterMove(GameState& game) {
   if (game.players_left == 0 && move == Move::kDeleteToDraw) return DeclareDraw(game);
   if (move == Move::kDeleteToDraw) return SettleFailedDrawClaim(game);
   if (move == Move::kDelete) RecordDeletion(game);
-  if (game.players_left == 1) return DeclareSoleSurvivor(game);
+  // Ours: a player alone from the start survives nobody; only a claim wins his game.
+  if (game.players_left == 1 && game.player_count > 1) return DeclareSoleSurvivor(game);
   if (game.players_left == 0) return EndWithNobodyLeft(game);
   TellCutOffPlayers(game);
   return TurnOutcome::kTurnPasses;

@@ -12,6 +12,7 @@ namespace lockup {
 TurnOutcome PlayTurn(GameState& game) {
   game.move_letter = ' ';
   game.computer_turn = ComputerTurn{};
+  ++game.players[game.current_player].turns_taken;
   MoveChoice choice = EnterMove(game);
   for (;;) {
     if (choice == MoveChoice::kResign) {

@@ -175,14 +175,17 @@ TEST(Deletion, ThatWouldCutOffEverybodyIsRefusedAndUndone) {
   }
 }
 
-TEST(Deletion, ThatLeavesTheOnlyPlayerALadderWinsAOnePlayerGame) {
+TEST(Deletion, ThatLeavesTheOnlyPlayerALadderPassesTheTurnOfAOnePlayerGame) {
   auto game = GameReadyForTurns(3, {"cat", "cog", "cot", "dog", "dot"}, "cat", {{"Ann", "dog"}});
   SetLadder(*game, 1, {"cat", "cot", "dot", "dog"});
-  ScriptKeys("ddotyx");
-  EXPECT_EQ(PlayTurn(*game), TurnOutcome::kWonBySurvival);
-  EXPECT_TRUE(LogHas("Ann, you are the only one left.  You win!  (Strike any key...)"));
-  EXPECT_EQ(BellCount(), 5);
+  ScriptKeys("ddoty");
+  EXPECT_EQ(PlayTurn(*game), TurnOutcome::kTurnPasses);
+  EXPECT_FALSE(LogHas("Ann, you are the only one left.  You win!  (Strike any key...)"));
+  EXPECT_EQ(BellCount(), 0);
   EXPECT_EQ(CurrentLadder(*game, 1), "cat cot cog dog");
+  EXPECT_EQ(DeleteListWords(*game, 1), "dot");
+  EXPECT_TRUE(game->players[1].in_game);
+  EXPECT_EQ(UnreadKeyCount(), 0) << "nothing waits for a key";
 }
 
 }  // namespace
