@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "game/another_game.h"
 #include "game/board_messages.h"
 #include "game/computer_seats.h"
 #include "game/computer_workspace.h"
@@ -24,20 +25,41 @@ void ShowGameOver(GameState& game) {
   ShowMessage(game, {"Game over; thank you."}, BoardWait::kNone);
 }
 
-// Everything after the setup questions.
-[[noreturn]] void PlaySetUpGame(GameState& game, const GameOptions& options) {
+// One deal, from the word list to "Game over; thank you.".
+TurnOutcome PlayDeal(GameState& game, std::unique_ptr<ComputerWorkspace>& computer_workspace) {
   LoadWordList(game);
   SetPlayerFlags(game);
   PickPuzzles(game);
   SetUpLists(game);
   // One workspace serves every computer seat: they move one at a time.
-  std::unique_ptr<ComputerWorkspace> computer_workspace;
   if (AnyComputerPlays(game)) {
     computer_workspace = std::make_unique<ComputerWorkspace>();
     game.computer_workspace = computer_workspace.get();
   }
   StudyPuzzles(game);
-  EndGame(game, PlayTurns(game));
+  const TurnOutcome outcome = PlayTurns(game);
+  EndGame(game, outcome);
+  return outcome;
+}
+
+// Ours: people are offered another game; a game to watch ends with its first.
+bool OffersAnotherGame(const GameState& game, const GameOptions& options) {
+  return !options.watch && !NoPersonPlays(game);
+}
+
+// Everything after the setup questions.
+[[noreturn]] void PlaySetUpGame(GameState& game, const GameOptions& options) {
+  std::unique_ptr<ComputerWorkspace> computer_workspace;
+  MatchScore match;
+  for (;;) {
+    const TurnOutcome outcome = PlayDeal(game, computer_workspace);
+    if (!OffersAnotherGame(game, options) || !AskForAnotherGame(game)) break;
+    CountGame(match, game, outcome);
+    ShowMatch(game, match);
+    SeatPlayersForAnotherGame(game);
+    ClearScreen();  // the deal's lines start on a clear screen, as after the setup
+    SetTextPosition(1, 1);
+  }
   StopProgram(ReplayNote(game.deal_seed) + (options.watch ? " --watch" : ""), kExitNormal);
 }
 

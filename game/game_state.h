@@ -83,6 +83,7 @@ struct PlayerRecord {
   bool ladder_shown = false;
   bool is_computer = false;  // the game plays this seat itself
   int32_t turns_taken = 0;   // Ours: for the summaries after the end
+  int32_t seat = 0;          // Ours: where the player sat at setup, before the order was drawn
   ComputerStrength strength{};
   WordField save_list[kSaveListCapacity] = {};  // entry k at [k - 1]
   int32_t save_count = 0;

@@ -170,8 +170,8 @@ void ReadNames(GameState& game, int32_t people) {
   }
 }
 
-// Players are renumbered by their place in a random order of play: the i-th
-// to move is the one who typed name order[i].
+}  // namespace
+
 void DrawOrderOfPlay(GameState& game) {
   const int32_t count = game.player_count;
   int32_t order[kMaxPlayers + 1] = {};
@@ -206,8 +206,11 @@ void DrawOrderOfPlay(GameState& game) {
     player.name_length = seat.name_length;
     player.is_computer = seat.is_computer;
     player.strength = seat.strength;
+    player.seat = order[i];
   }
 }
+
+namespace {
 
 void AskWordLength(GameState& game) {
   WriteLine("");

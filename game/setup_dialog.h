@@ -16,6 +16,11 @@ void ProbeDisplay(GameState& game);
 // only. Without them it is the dialog as it always was.
 enum class SetupOffer { kPeopleOnly, kComputerPlayers };
 
+// Players are renumbered by their place in a random order of play: the i-th
+// to move is the one in seat order[i] (kept as his `seat`). On entry seat s
+// is players[s].
+void DrawOrderOfPlay(GameState& game);
+
 void AskSetup(GameState& game, SetupOffer offer = SetupOffer::kPeopleOnly);
 
 // A game of computers alone, to watch: the display question, how many

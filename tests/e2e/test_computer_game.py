@@ -33,6 +33,7 @@ def test_a_person_against_the_computer(arguments):
             ("Players, begin puzzle study", " "),
             ("Ann, you saved the word", "y"),
             ("Want to see", "n"),
+            ("Another game with the same players? Y or N", "n"),
         ]
         # Ann saves words off every ladder, one a turn, and never claims: the
         # computer wins.
