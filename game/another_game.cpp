@@ -43,7 +43,7 @@ void CountGame(MatchScore& match, const GameState& game, TurnOutcome outcome) {
   if (outcome == TurnOutcome::kDrawn) ++match.draws;
   const int32_t winner = WinnerOf(game, outcome);
   if (winner < 1 || winner > game.player_count) return;
-  const int32_t seat = game.players[winner].seat;
+  const int32_t seat = game.records.seat_of[winner];
   if (seat >= 1 && seat <= kMaxPlayers) ++match.wins[seat];
 }
 
@@ -62,7 +62,8 @@ void SeatPlayersForAnotherGame(GameState& game) {
   PlayerRecord seated[kMaxPlayers + 1] = {};
   for (int32_t p = 1; p <= game.player_count; ++p) {
     const PlayerRecord& player = game.players[p];
-    const int32_t seat = player.seat >= 1 && player.seat <= game.player_count ? player.seat : p;
+    const int32_t sat = game.records.seat_of[p];
+    const int32_t seat = sat >= 1 && sat <= game.player_count ? sat : p;
     PlayerRecord& record = seated[seat];
     for (int32_t k = 0; k < kNameBytes; ++k) record.name[k] = player.name[k];
     record.name_length = player.name_length;
@@ -83,7 +84,7 @@ void ShowMatch(GameState& game, const MatchScore& match) {
   std::string text = "Match: ";
   for (int32_t seat = 1; seat <= game.player_count; ++seat) {
     for (int32_t p = 1; p <= game.player_count; ++p) {
-      if (game.players[p].seat != seat) continue;
+      if (game.records.seat_of[p] != seat) continue;
       text += std::string(PlayerName(game, p)) + " " + std::to_string(match.wins[seat]) + ", ";
     }
   }

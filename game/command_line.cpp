@@ -8,7 +8,7 @@ namespace lockup {
 namespace {
 
 constexpr std::string_view kUsage =
-    "Usage: letter-lockup [--watch] [--seed N]\n"
+    "Usage: letter-lockup [--watch] [--seed N] [--no-record]\n"
     "       letter-lockup --help | --version\n";
 
 constexpr std::string_view kDescription =
@@ -23,6 +23,8 @@ constexpr std::string_view kDescription =
     "  --seed N          deal from seed N, a whole number from 0 to 4294967295:\n"
     "                    the same seed, answers and keys give the same order of\n"
     "                    play and the same puzzles\n"
+    "  --no-record       leave no record file of the game (records go to\n"
+    "                    $XDG_STATE_HOME/letter-lockup/games/)\n"
     "  --help            show this help and exit\n"
     "  --version         show the version and exit\n"
     "\n"
@@ -60,6 +62,11 @@ bool ApplyWatch(CommandLine& line, std::string_view) {
   return true;
 }
 
+bool ApplyNoRecord(CommandLine& line, std::string_view) {
+  line.options.record = false;
+  return true;
+}
+
 bool ApplyHelp(CommandLine& line, std::string_view) {
   line.action = CommandAction::kHelp;
   return true;
@@ -77,10 +84,9 @@ struct OptionRule {
 };
 
 constexpr OptionRule kOptions[] = {
-    {"--help", false, ApplyHelp},
-    {"--version", false, ApplyVersion},
-    {"--seed", true, ApplySeed},
-    {"--watch", false, ApplyWatch},
+    {"--help", false, ApplyHelp},          {"--version", false, ApplyVersion},
+    {"--seed", true, ApplySeed},           {"--watch", false, ApplyWatch},
+    {"--no-record", false, ApplyNoRecord},
 };
 
 CommandLine UsageError(std::string problem) {

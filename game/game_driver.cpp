@@ -7,6 +7,7 @@
 #include "game/board_messages.h"
 #include "game/computer_seats.h"
 #include "game/computer_workspace.h"
+#include "game/game_record.h"
 #include "game/list_setup.h"
 #include "game/puzzle_picking.h"
 #include "game/setup_dialog.h"
@@ -31,6 +32,7 @@ TurnOutcome PlayDeal(GameState& game, std::unique_ptr<ComputerWorkspace>& comput
   SetPlayerFlags(game);
   PickPuzzles(game);
   SetUpLists(game);
+  BeginGameRecord(game);
   // One workspace serves every computer seat: they move one at a time.
   if (AnyComputerPlays(game)) {
     computer_workspace = std::make_unique<ComputerWorkspace>();
@@ -38,6 +40,7 @@ TurnOutcome PlayDeal(GameState& game, std::unique_ptr<ComputerWorkspace>& comput
   }
   StudyPuzzles(game);
   const TurnOutcome outcome = PlayTurns(game);
+  FinishGameRecord(game);
   EndGame(game, outcome);
   return outcome;
 }
@@ -51,8 +54,9 @@ bool OffersAnotherGame(const GameState& game, const GameOptions& options) {
 [[noreturn]] void PlaySetUpGame(GameState& game, const GameOptions& options) {
   std::unique_ptr<ComputerWorkspace> computer_workspace;
   MatchScore match;
+  TurnOutcome outcome = TurnOutcome::kTurnPasses;
   for (;;) {
-    const TurnOutcome outcome = PlayDeal(game, computer_workspace);
+    outcome = PlayDeal(game, computer_workspace);
     if (!OffersAnotherGame(game, options) || !AskForAnotherGame(game)) break;
     CountGame(match, game, outcome);
     ShowMatch(game, match);
@@ -60,7 +64,8 @@ bool OffersAnotherGame(const GameState& game, const GameOptions& options) {
     ClearScreen();  // the deal's lines start on a clear screen, as after the setup
     SetTextPosition(1, 1);
   }
-  StopProgram(ReplayNote(game.deal_seed) + (options.watch ? " --watch" : ""), kExitNormal);
+  StopProgram(ReplayNote(game.deal_seed) + (options.watch ? " --watch" : "") + RecordNote(game),
+              kExitNormal);
 }
 
 }  // namespace
@@ -68,6 +73,7 @@ bool OffersAnotherGame(const GameState& game, const GameOptions& options) {
 TurnOutcome PlayTurns(GameState& game) {
   game.players_left = game.player_count;
   game.current_player = 0;
+  game.move_log = MoveLog{};
   for (;;) {
     AdvanceToNextPlayer(game);
     const TurnOutcome outcome = PlayTurn(game);
@@ -92,6 +98,7 @@ std::string ReplayNote(uint32_t seed) {
 }
 
 void RunGame(GameState& game, const GameOptions& options) {
+  game.records.on = options.record;
   game.deal_seed = options.seed_given ? options.seed : SeedFromClock();
   SeedRandom(game.random, game.deal_seed);
   ProbeDisplay(game);

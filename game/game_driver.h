@@ -14,6 +14,7 @@ struct GameOptions {
   bool seed_given = false;
   uint32_t seed = 0;   // the deal's seed, when given
   bool watch = false;  // a game of computer players alone, to watch
+  bool record = true;  // leave a record file of the game
 };
 
 // Runs the whole game and ends the program; never returns. Every draw of the

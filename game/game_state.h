@@ -39,6 +39,9 @@
 
 #include <cstdint>
 
+#include "game/move_log.h"
+#include "game/record_keeping.h"
+#include "game/supplied_moves.h"
 #include "screen/terminal.h"
 #include "solver/search_tables.h"
 #include "words/random_numbers.h"
@@ -52,6 +55,7 @@ enum class ComputerStrength : int32_t;
 struct ComputerWorkspace;
 
 constexpr int32_t kMaxPlayers = 9;
+static_assert(kRecordSeats == kMaxPlayers + 1);
 constexpr int32_t kNameCharacters = 10;
 constexpr int32_t kNameBytes = 4 * kNameCharacters;  // UTF-8, whole characters only
 constexpr int32_t kSaveListCapacity = 60;            // including start and target word
@@ -83,8 +87,8 @@ struct PlayerRecord {
   bool ladder_shown = false;
   bool is_computer = false;  // the game plays this seat itself
   int32_t turns_taken = 0;   // Ours: for the summaries after the end
-  int32_t seat = 0;          // Ours: where the player sat at setup, before the order was drawn
   ComputerStrength strength{};
+  bool moves_supplied = false;                  // a computer seat whose moves come from move_supply
   WordField save_list[kSaveListCapacity] = {};  // entry k at [k - 1]
   int32_t save_count = 0;
   WordField delete_list[kDeleteListCapacity] = {};
@@ -156,9 +160,12 @@ struct GameState {
   float computer_pace_seconds = 0.5f;
   ComputerTurn computer_turn;
   ComputerWorkspace* computer_workspace = nullptr;
+  MoveSupply move_supply;  // for the seats whose moves_supplied is set
 
   SearchTables search_tables;        // created after the word length answer
   SearchWorkspace search_workspace;  // the game's own searches, one at a time
+  MoveLog move_log;                  // every ruling of this game's turns, in order
+  RecordKeeping records;             // for this game's record file
   uint32_t deal_seed = 0;            // what `random` was seeded with, to replay the deal
   RandomSource random;               // every draw of the game: the order of play, the puzzles
 };

@@ -172,6 +172,7 @@ MoveChoice EnterMove(GameState& game) {
     ShowBoard(game, BoardWait::kTimedKey, game.turn_seconds);
     if (!game.key_struck) {
       game.move_letter = '\0';
+      LogTimeOut(game);
       ComposeReprompt(game, kTimeUpLeadIn);
       return ChooseMove(game, true);
     }

@@ -202,11 +202,11 @@ void DrawOrderOfPlay(GameState& game) {
   for (int32_t i = 1; i <= count; ++i) {
     PlayerRecord& player = game.players[i];
     const Seat& seat = typed[order[i]];
+    game.records.seat_of[i] = order[i];
     for (int32_t k = 0; k < kNameBytes; ++k) player.name[k] = seat.name[k];
     player.name_length = seat.name_length;
     player.is_computer = seat.is_computer;
     player.strength = seat.strength;
-    player.seat = order[i];
   }
 }
 

@@ -17,8 +17,8 @@ void ProbeDisplay(GameState& game);
 enum class SetupOffer { kPeopleOnly, kComputerPlayers };
 
 // Players are renumbered by their place in a random order of play: the i-th
-// to move is the one in seat order[i] (kept as his `seat`). On entry seat s
-// is players[s].
+// to move is the one in seat order[i] (kept in records.seat_of). On entry
+// seat s is players[s].
 void DrawOrderOfPlay(GameState& game);
 
 void AskSetup(GameState& game, SetupOffer offer = SetupOffer::kPeopleOnly);

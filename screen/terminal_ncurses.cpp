@@ -787,6 +787,8 @@ void StopProgram(std::string_view last_words, int status) {
   }
   std::fflush(stdout);
   std::fflush(stream);
+  RunStopHook(status);
+  std::fflush(stdout);
   std::exit(status);
 }
 

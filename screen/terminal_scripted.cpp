@@ -88,6 +88,7 @@ void SkipScriptedEscapeSequence() {
 
 void ResetScriptedTerminal() {
   Terminal() = ScriptedTerminal{};
+  SetStopHook(nullptr, nullptr);
 }
 
 void AcceptTextModes(bool colour, bool monochrome) {
@@ -295,6 +296,7 @@ void SleepIgnoringKeys(int32_t milliseconds) {
 
 void StopProgram(std::string_view last_words, int status) {
   SnapshotMessageLine();
+  RunStopHook(status);
   throw ScriptedStop{std::string(last_words), status};
 }
 

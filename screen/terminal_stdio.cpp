@@ -83,6 +83,8 @@ void StopProgram(std::string_view last_words, int status) {
   std::FILE* out = status == kExitNormal ? stdout : stderr;
   std::fwrite(last_words.data(), 1, last_words.size(), out);
   std::fputc('\n', out);
+  RunStopHook(status);
+  std::fflush(stdout);
   std::exit(status);
 }
 

@@ -247,7 +247,10 @@ class Game:
             for length in (3, 4, 5):
                 name = f"words.{length}le"
                 shutil.copy(os.path.join(arguments.source_dir, "data", name), self.directory)
-        environment = dict(PINNED_ENVIRONMENT, HOME=self.directory, TERM=term, LC_ALL=locale)
+        # The game's records go to this run's own directory.
+        self.state_home = os.path.join(self.directory, "state")
+        environment = dict(PINNED_ENVIRONMENT, HOME=self.directory, TERM=term, LC_ALL=locale,
+                           XDG_STATE_HOME=self.state_home)
         # The sanitizer build's settings (where reports go, their exit status)
         # reach the game too.
         for key in ("ASAN_OPTIONS", "UBSAN_OPTIONS", "LSAN_OPTIONS"):
@@ -465,6 +468,16 @@ class Game:
         return self.settle()
 
 
+def lines_after_the_end(screen):
+    """The screen's non-blank lines, the last one (the record's name, which
+    may be longer than a row) joined with the rows it wrapped onto."""
+    lines = [line.strip() for line in screen.text().splitlines() if line.strip()]
+    for index, line in enumerate(lines):
+        if line.startswith("This game's record: "):
+            return lines[:index] + ["".join(lines[index:])]
+    return lines
+
+
 def run(tests):
     """Runs the test functions, each given the parsed command line; the exit
     status says whether all passed."""
@@ -551,4 +564,5 @@ def reach_study_countdown(game, players=("Ann",)):
 
 
 __all__ = ["Game", "Screen", "Cell", "check", "run", "drive", "reach_study_countdown",
+           "lines_after_the_end",
            "pc_colour", "signal", "TestFailure", "tmux_command"]

@@ -154,7 +154,7 @@ TEST_F(ResigningPlayers, AnotherGameKeepsThePlayersAndSettingsAndDealsFromANewSe
   EXPECT_EQ(std::count(lines.begin(), lines.end(), "Do you want a time limit on moves? Y or N"), 1);
   // The end names the last deal's seed, and that seed deals it again.
   EXPECT_EQ(stop.status, kExitNormal);
-  EXPECT_EQ(stop.last_words, ReplayNote(deals[2].seed));
+  EXPECT_EQ(stop.last_words.substr(0, stop.last_words.find('\n')), ReplayNote(deals[2].seed));
   const Deal last = deals[2];
   deals.clear();
   Play(kTwoPeople, "n", GameOptions{true, last.seed});
@@ -222,8 +222,8 @@ TEST(MatchScore, EachEndingCountsForItsWinnerOrAsADraw) {
   for (const Case& c : cases) {
     auto game = testing::CatGame({{"Bob", "dog"}, {"Ann", "hat"}});
     // Ann sat first, Bob second; Bob moves first.
-    game->players[1].seat = 2;
-    game->players[2].seat = 1;
+    game->records.seat_of[1] = 2;
+    game->records.seat_of[2] = 1;
     game->current_player = 1;
     game->opponent = 2;
     game->players[1].in_game = false;

@@ -31,6 +31,14 @@ TEST(CommandLine, WatchAsksForAGameOfComputers) {
   EXPECT_EQ(Parse({"--watch=1"}).action, CommandAction::kUsageError);
 }
 
+TEST(CommandLine, NoRecordTurnsTheRecordOff) {
+  EXPECT_TRUE(Parse({}).options.record);
+  const CommandLine line = Parse({"--seed", "3", "--no-record"});
+  EXPECT_EQ(line.action, CommandAction::kPlay) << line.problem;
+  EXPECT_FALSE(line.options.record);
+  EXPECT_EQ(Parse({"--no-record=yes"}).action, CommandAction::kUsageError);
+}
+
 TEST(CommandLine, SeedsAreWholeNumbersOf32Bits) {
   struct Case {
     std::vector<const char*> arguments;

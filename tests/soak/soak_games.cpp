@@ -609,6 +609,7 @@ SoakOutcome PlaySoakGame(const SoakGame& settings) {
   try {
     GameOptions options;
     options.watch = settings.watch;
+    options.record = false;
     RunGame(*game, options);
   } catch (const ScriptedStop& stop) {
     outcome.failure = JudgeStop(settings, *game, stop);
