@@ -7,6 +7,7 @@
 #include "game/board_messages.h"
 #include "game/computer_seats.h"
 #include "game/computer_workspace.h"
+#include "game/daily_deal.h"
 #include "game/game_record.h"
 #include "game/list_setup.h"
 #include "game/puzzle_picking.h"
@@ -45,9 +46,10 @@ TurnOutcome PlayDeal(GameState& game, std::unique_ptr<ComputerWorkspace>& comput
   return outcome;
 }
 
-// Ours: people are offered another game; a game to watch ends with its first.
+// Ours: people are offered another game; a game to watch and the daily deal
+// end with their first.
 bool OffersAnotherGame(const GameState& game, const GameOptions& options) {
-  return !options.watch && !NoPersonPlays(game);
+  return !options.watch && !options.daily && !NoPersonPlays(game);
 }
 
 // Everything after the setup questions.
@@ -64,8 +66,12 @@ bool OffersAnotherGame(const GameState& game, const GameOptions& options) {
     ClearScreen();  // the deal's lines start on a clear screen, as after the setup
     SetTextPosition(1, 1);
   }
-  StopProgram(ReplayNote(game.deal_seed) + (options.watch ? " --watch" : "") + RecordNote(game),
-              kExitNormal);
+  // Ours: the daily deal's result to share comes first.
+  const std::string share =
+      options.daily ? DailyShareLine(game, outcome, game.records.daily) + "\n" : "";
+  StopProgram(
+      share + ReplayNote(game.deal_seed) + (options.watch ? " --watch" : "") + RecordNote(game),
+      kExitNormal);
 }
 
 }  // namespace
@@ -100,12 +106,19 @@ std::string ReplayNote(uint32_t seed) {
 void RunGame(GameState& game, const GameOptions& options) {
   game.records.on = options.record;
   game.deal_seed = options.seed_given ? options.seed : SeedFromClock();
+  if (options.daily) {
+    const std::string date = options.daily_date.empty() ? LocalDate() : options.daily_date;
+    date.copy(game.records.daily, sizeof game.records.daily - 1);
+    game.deal_seed = DailySeed(date);
+  }
   SeedRandom(game.random, game.deal_seed);
   ProbeDisplay(game);
   ShowTitle(game.display_kind);
   ShowCredits(game.display_kind);
   if (options.watch) {
     AskWatchSetup(game);
+  } else if (options.daily) {
+    AskDailySetup(game);
   } else {
     AskSetup(game, SetupOffer::kComputerPlayers);
   }

@@ -28,4 +28,9 @@ void AskSetup(GameState& game, SetupOffer offer = SetupOffer::kPeopleOnly);
 // and no time limit.
 void AskWatchSetup(GameState& game);
 
+// Ours: the daily deal: the display question and the person's name; then the
+// hard computer takes the second seat, the order of play is drawn, and the
+// game has four letters and no time limit.
+void AskDailySetup(GameState& game);
+
 }  // namespace lockup
