@@ -11,10 +11,11 @@
 #include <vector>
 
 #include "bench/bench_lists.h"
-#include "game/computer_player.h"
+#include "computer/computer_player.h"
 #include "game/game_driver.h"
 #include "game/list_setup.h"
 #include "game/move_letters.h"
+#include "game/position_for_computer.h"
 #include "game/puzzle_picking.h"
 #include "screen/terminal_scripted.h"
 
@@ -53,12 +54,14 @@ void PlayTimedGame(GameState& game, ComputerStrength strength, ComputerWorkspace
       return ScriptKeys(message.find("Y or N") != std::string::npos ? "n" : " ");
     }
     if (++moves > kMostMovesAGame) return ScriptKeys("ry");
+    const ComputerPosition position = PositionForComputer(game);
     const auto started = std::chrono::steady_clock::now();
-    const ComputerMove move = ChooseComputerMove(game, game.current_player, strength, work);
+    const ComputerMove move = ChooseComputerMove(position, game.current_player, strength, work);
+    ChooseComputerMove(PositionForComputer(game), game.current_player, strength, work);
     const auto ended = std::chrono::steady_clock::now();
     milliseconds.push_back(std::chrono::duration<double, std::milli>(ended - started).count());
-    std::string keys(1, move.move_letter);
-    if (TakesWord(MoveOf(move.move_letter))) keys.append(move.word.letters, 5);
+    std::string keys(1, LetterOf(move.kind));
+    if (TakesWord(move.kind)) keys.append(move.word.letters, 5);
     ScriptKeys(keys + "y");
   });
   try {

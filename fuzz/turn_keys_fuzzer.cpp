@@ -17,8 +17,8 @@
 #include <utility>
 #include <vector>
 
-#include "game/computer_player.h"
-#include "game/computer_workspace.h"
+#include "computer/computer_player.h"
+#include "computer/computer_workspace.h"
 #include "game/game_driver.h"
 #include "game/game_state.h"
 #include "game/list_setup.h"

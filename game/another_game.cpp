@@ -3,6 +3,7 @@
 #include <string>
 
 #include "game/board_messages.h"
+#include "game/key_waits.h"
 #include "game/settle_after_move.h"
 #include "game/setup_dialog.h"
 #include "game/yes_no.h"
@@ -30,7 +31,7 @@ int32_t WinnerOf(const GameState& game, TurnOutcome outcome) {
     case TurnOutcome::kWonBySurvival:
       return FirstPlayerInGame(game);
     case TurnOutcome::kDrawClaimFailed:
-      return game.opponent;
+      return DrawClaimOpponent(game);
     case TurnOutcome::kTurnPasses:
     case TurnOutcome::kDrawn:
     case TurnOutcome::kNobodyLeft:
@@ -72,7 +73,6 @@ void SeatPlayersForAnotherGame(GameState& game) {
   }
   for (int32_t s = 1; s <= game.player_count; ++s) game.players[s] = seated[s];
   game.claim_ladder_length = 0;
-  game.opponent = 0;
   game.computer_turn = ComputerTurn{};
   game.deal_seed = DrawSeed(game.random);
   SeedRandom(game.random, game.deal_seed);

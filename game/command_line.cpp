@@ -9,6 +9,7 @@ namespace {
 
 constexpr std::string_view kUsage =
     "Usage: letter-lockup [--watch] [--seed N] [--no-record]\n"
+    "       letter-lockup --replay FILE | --stats\n"
     "       letter-lockup --help | --version\n"
     "       letter-lockup --daily [--no-record]\n";
 
@@ -30,6 +31,9 @@ constexpr std::string_view kDescription =
     "                    ends with a line to share that gives away no word\n"
     "  --no-record       leave no record file of the game (records go to\n"
     "                    $XDG_STATE_HOME/letter-lockup/games/)\n"
+    "  --replay FILE     show the recorded game FILE on the board, a move a key\n"
+    "                    (Space or Right: next; Backspace or Left: back; q: leave)\n"
+    "  --stats           print each person's results over the recorded games\n"
     "  --help            show this help and exit\n"
     "  --version         show the version and exit\n"
     "\n"
@@ -77,6 +81,17 @@ bool ApplyNoRecord(CommandLine& line, std::string_view) {
   return true;
 }
 
+bool ApplyReplay(CommandLine& line, std::string_view value) {
+  line.action = CommandAction::kReplay;
+  line.file = std::string(value);
+  return true;
+}
+
+bool ApplyStats(CommandLine& line, std::string_view) {
+  line.action = CommandAction::kStats;
+  return true;
+}
+
 bool ApplyHelp(CommandLine& line, std::string_view) {
   line.action = CommandAction::kHelp;
   return true;
@@ -96,7 +111,8 @@ struct OptionRule {
 constexpr OptionRule kOptions[] = {
     {"--help", false, ApplyHelp},          {"--version", false, ApplyVersion},
     {"--seed", true, ApplySeed},           {"--watch", false, ApplyWatch},
-    {"--no-record", false, ApplyNoRecord}, {"--daily", false, ApplyDaily},
+    {"--no-record", false, ApplyNoRecord}, {"--replay", true, ApplyReplay},
+    {"--stats", false, ApplyStats},        {"--daily", false, ApplyDaily},
 };
 
 CommandLine UsageError(std::string problem) {
@@ -144,7 +160,9 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
       return UsageError(line.problem);
     }
     // --help and --version answer at once, whatever follows.
-    if (line.action != CommandAction::kPlay) return line;
+    if (line.action == CommandAction::kHelp || line.action == CommandAction::kVersion) {
+      return line;
+    }
   }
   // Ours: the daily deal takes its seed from the date and plays a setup of its own.
   if (line.options.daily && (line.options.seed_given || line.options.watch)) {

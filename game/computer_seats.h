@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "game/computer_player.h"
+#include "computer/computer_player.h"
 #include "game/game_state.h"
 
 namespace lockup {

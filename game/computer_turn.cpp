@@ -1,8 +1,9 @@
 #include "game/computer_turn.h"
 
+#include "computer/computer_player.h"
 #include "game/board_messages.h"
-#include "game/computer_player.h"
 #include "game/move_letters.h"
+#include "game/position_for_computer.h"
 #include "screen/clock_and_keys.h"
 
 namespace lockup {
@@ -34,27 +35,6 @@ void DropWaitingKeys(GameState& game) {
   }
 }
 
-// The key a person strikes for the move.
-char LetterOf(Move move) {
-  switch (move) {
-    case Move::kSave:
-      return 's';
-    case Move::kDelete:
-      return 'd';
-    case Move::kWin:
-      return 'w';
-    case Move::kSaveToWin:
-      return 'a';
-    case Move::kDeleteToDraw:
-      return 'e';
-    case Move::kResign:
-      return 'r';
-    case Move::kNone:
-      break;
-  }
-  return '?';
-}
-
 // A supplied seat is asked at every choice of its turn, as a person would
 // be; a computer chooses once and resigns if its move is sent back.
 SuppliedMove NextMove(GameState& game, ComputerTurn& turn) {
@@ -67,9 +47,9 @@ SuppliedMove NextMove(GameState& game, ComputerTurn& turn) {
   }
   SuppliedMove move;  // a resignation
   if (turn.moves_chosen++ == 0) {
-    const ComputerMove chosen =
-        ChooseComputerMove(game, seat, mover.strength, *game.computer_workspace);
-    move.move = MoveOf(chosen.move_letter);
+    const ComputerMove chosen = ChooseComputerMove(PositionForComputer(game), seat, mover.strength,
+                                                   *game.computer_workspace);
+    move.move = chosen.kind;
     move.word = chosen.word;
   }
   return move;
@@ -98,18 +78,16 @@ bool MoverIsComputer(const GameState& game) {
 }
 
 char MoverKey(GameState& game) {
-  if (!MoverIsComputer(game)) return WaitForKeyOnBoard(game);
+  if (!MoverIsComputer(game)) return ReadKeyOnBoard(game);
   ComputerTurn& turn = game.computer_turn;
   ShowBoard(game, BoardWait::kNone);
   if (turn.next_key >= turn.key_count) ChooseKeys(game);
   Pause(game, game.computer_pace_seconds);
   const char key = turn.keys[turn.next_key++];
   if (turn.next_key == turn.key_count) {
-    DropWaitingKeys(game);
+    if (!game.board_hidden) DropWaitingKeys(game);  // a replay rebuilding reads no keys
     turn.typing = false;
   }
-  game.key = key;
-  game.key_struck = true;
   return key;
 }
 
@@ -121,9 +99,7 @@ void ShowComputerStep(GameState& game) {
 char AnswerForNobody(GameState& game) {
   ShowBoard(game, BoardWait::kNone);
   Pause(game, kReadingSteps * game.computer_pace_seconds);
-  game.key = 'y';
-  game.key_struck = true;
-  return game.key;
+  return 'y';
 }
 
 }  // namespace lockup

@@ -2,8 +2,8 @@
 
 #include <cstdio>
 
+#include "computer/computer_player.h"
 #include "game/another_game.h"
-#include "game/computer_player.h"
 #include "game/setup_dialog.h"
 #include "screen/local_clock.h"
 

@@ -3,10 +3,10 @@
 #include <memory>
 #include <string>
 
+#include "computer/computer_workspace.h"
 #include "game/another_game.h"
 #include "game/board_messages.h"
 #include "game/computer_seats.h"
-#include "game/computer_workspace.h"
 #include "game/daily_deal.h"
 #include "game/game_record.h"
 #include "game/list_setup.h"

@@ -5,8 +5,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "computer/computer_player.h"
 #include "game/board_messages.h"
-#include "game/computer_player.h"
 #include "game/list_setup.h"
 #include "game/record_file.h"
 #include "lockup_version.h"
@@ -77,12 +77,16 @@ const MoveLogEntry* DecidingEntry(const GameState& game) {
   return nullptr;
 }
 
+}  // namespace
+
 std::string ResultText(const GameState& game) {
   const MoveLogEntry* decided = DecidingEntry(game);
   if (decided == nullptr) return "stopped";
   if (decided->winner != 0) return "won " + Name(game, decided->winner);
   return decided->outcome == TurnOutcome::kDrawn ? "drawn" : "nobody";
 }
+
+namespace {
 
 std::string CutOffNames(const GameState& game, uint32_t players) {
   std::string names;
@@ -137,16 +141,7 @@ std::string OutcomeText(const GameState& game, const MoveLogEntry& entry) {
 }
 
 std::string MoveLine(const GameState& game, int32_t number, const MoveLogEntry& entry) {
-  std::string line = "move " + std::to_string(number) + ": " + Name(game, entry.player) + " ";
-  const bool hint = entry.effect == MoveEffect::kHint;
-  if (hint) line += "hint ";
-  line += VerbWord(entry.effect == MoveEffect::kTimedOut ? Move::kNone : entry.move);
-  if (TakesWord(entry.move)) {
-    line += " ";
-    line.append(entry.word.letters, static_cast<size_t>(game.word_length));
-  }
-  if (!hint) line += ": " + OutcomeText(game, entry);
-  return line + "\n";
+  return "move " + std::to_string(number) + ": " + RulingText(game, entry) + "\n";
 }
 
 // The hook of the stops: a game in play is recorded as the program stops;
@@ -178,6 +173,19 @@ void RecordAtStop(StopCause cause, void* context) {
 }
 
 }  // namespace
+
+std::string RulingText(const GameState& game, const MoveLogEntry& entry) {
+  std::string line = Name(game, entry.player) + " ";
+  const bool hint = entry.effect == MoveEffect::kHint;
+  if (hint) line += "hint ";
+  line += VerbWord(entry.effect == MoveEffect::kTimedOut ? Move::kNone : entry.move);
+  if (TakesWord(entry.move)) {
+    line += " ";
+    line.append(entry.word.letters, static_cast<size_t>(game.word_length));
+  }
+  if (!hint) line += ": " + OutcomeText(game, entry);
+  return line;
+}
 
 std::string_view VerbWord(Move move) {
   for (const VerbName& verb : kVerbs) {

@@ -39,6 +39,11 @@ constexpr std::string_view kRecordFirstLine = "letter-lockup game record 1";
 // The record's text of the game as it stands.
 std::string FormatGameRecord(const GameState& game, StopCause ended);
 
+// A ruling's text as its move line has it after "move K: ", and the result
+// line's text of the game as it stands.
+std::string RulingText(const GameState& game, const MoveLogEntry& entry);
+std::string ResultText(const GameState& game);
+
 // The verb and outcome words of the move lines, shared with the readers.
 std::string_view VerbWord(Move move);
 bool MoveOfVerb(std::string_view verb, Move& move);

@@ -7,14 +7,19 @@
 // (puzzle_picking), then turns (turn_play: move_entry, move_checks, deletion,
 // win_claim, settle_after_move) until one decides the game, and the reports
 // (solution_reports). Every routine takes the GameState and changes it in
-// place; nothing of the game lives anywhere else.
+// place; nothing of the game lives anywhere else. What lasts only one call
+// is passed, not kept here: a turn's move goes from phase to phase as a
+// TurnMove (game/turn_move.h), a board wait returns the key it read.
 //
 // Who owns what. The game owns every list, ladder and message here, the
 // random generator and the solver's tables and workspace (solver/ keeps
 // nothing between calls). The board and the title pages get values of their
-// own, built by game/board_messages.cpp; screen/ never sees a GameState.
-// Layers run one way: game/ -> solver/, screen/, words/; solver/ and screen/
-// -> words/ (checked by tools/check-layers.sh).
+// own, built by game/board_messages.cpp; screen/ never sees a GameState. The
+// computer players (computer/) likewise get a ComputerPosition, built by
+// game/position_for_computer.cpp, and answer with a move that
+// game/computer_turn.cpp types on the board. Layers run one way: game/ ->
+// computer/, solver/, screen/, words/; computer/ -> solver/, words/; solver/
+// and screen/ -> words/ (checked by tools/check-layers.sh).
 //
 // Numbering. Players are numbered 1 to `player_count` in the order of play;
 // slot 0 of `players` is unused so the numbers read as they do in play. Word
@@ -49,7 +54,7 @@
 
 namespace lockup {
 
-// Computer players (game/computer_player.h): the strength a computer seat
+// Computer players (computer/computer_player.h): the strength a computer seat
 // plays at, and the scratch it thinks in, owned by whoever runs the game.
 enum class ComputerStrength : int32_t;
 struct ComputerWorkspace;
@@ -83,7 +88,7 @@ struct PlayerRecord {
   bool in_game = true;
   bool self_out = false;
   bool on_ladder_hit = false;
-  bool cut_off = false;
+  bool cut_off_untold = false;  // cut off by the last deletion, not yet told
   bool ladder_shown = false;
   bool is_computer = false;  // the game plays this seat itself
   int32_t turns_taken = 0;   // Ours: for the summaries after the end
@@ -95,8 +100,8 @@ struct PlayerRecord {
   int32_t delete_count = 0;
   LadderText ladder = {};
   int32_t ladder_length = 0;
-  LadderText first_ladder = {};
-  int32_t first_ladder_length = 0;
+  LadderText dealt_ladder = {};  // the shortest ladder when the puzzles were dealt
+  int32_t dealt_ladder_length = 0;
   LadderText backup_ladder = {};
   int32_t backup_ladder_length = 0;
 };
@@ -115,9 +120,11 @@ struct ComputerTurn {
 };
 
 struct GameState {
-  // The text mode the screen accepted (colour also serves gray scales).
+  // The text mode the screen accepted (colour also serves gray scales), and
+  // whether the players answered C (true colours) rather than B (gray
+  // scales) to the display question; a monochrome screen is not asked.
   TextMode display_kind = TextMode::kColour;
-  bool true_colour = true;
+  bool answered_colour = true;
 
   int32_t player_count = 0;
   int32_t word_length = 0;
@@ -138,21 +145,13 @@ struct GameState {
 
   int32_t players_left = 0;
   int32_t current_player = 0;
-  char move_letter = ' ';
-  WordField typed_word = BlankWord();
-  int32_t word_pool_index = 0;
-  int32_t opponent = 0;
-  WordField search_pair[2] = {BlankWord(), BlankWord()};
   LadderText claim_ladder = {};
   int32_t claim_ladder_length = 0;
 
   char board_message[kMessageBytes] = {};  // UTF-8, at most 80 characters
   int32_t board_message_length = 0;        // bytes in use
   LastMoveMark last_move_mark;
-  bool timed_wait = false;
-  bool key_wait = false;
-  char key = 0;
-  bool key_struck = false;
+  bool board_hidden = false;  // a replay rebuilding its game: no board drawn, nothing waited for
 
   // Computer seats: how long each step of a computer's turn stays on the
   // board (0 for no pauses), its turn in progress, and its workspace, which

@@ -4,17 +4,9 @@
 
 #include <cstdint>
 
-namespace lockup {
+#include "words/move_kinds.h"
 
-enum class Move {
-  kNone,  // a key that names no move
-  kSave,
-  kDelete,
-  kWin,
-  kSaveToWin,     // sAve-to-win
-  kDeleteToDraw,  // dElete-to-draw
-  kResign,
-};
+namespace lockup {
 
 constexpr Move MoveOf(char letter) {
   switch (letter) {
@@ -41,39 +33,39 @@ constexpr Move MoveOf(char letter) {
   }
 }
 
-inline bool IsSaveMove(char letter) {
-  return MoveOf(letter) == Move::kSave;
-}
-inline bool IsDeleteMove(char letter) {
-  return MoveOf(letter) == Move::kDelete;
-}
-inline bool IsWinMove(char letter) {
-  return MoveOf(letter) == Move::kWin;
-}
-inline bool IsSaveToWinMove(char letter) {
-  return MoveOf(letter) == Move::kSaveToWin;
-}
-inline bool IsDeleteToDrawMove(char letter) {
-  return MoveOf(letter) == Move::kDeleteToDraw;
-}
-inline bool IsResignMove(char letter) {
-  return MoveOf(letter) == Move::kResign;
-}
-
-// The moves that take a word: Save, Delete, sAve-to-win, dElete-to-draw.
-constexpr bool TakesWord(Move move) {
-  return move == Move::kSave || move == Move::kDelete || move == Move::kSaveToWin ||
-         move == Move::kDeleteToDraw;
+// The letter a player types for a move (lower case; a blank for kNone).
+constexpr char LetterOf(Move move) {
+  switch (move) {
+    case Move::kSave:
+      return 's';
+    case Move::kDelete:
+      return 'd';
+    case Move::kWin:
+      return 'w';
+    case Move::kSaveToWin:
+      return 'a';
+    case Move::kDeleteToDraw:
+      return 'e';
+    case Move::kResign:
+      return 'r';
+    case Move::kNone:
+      break;
+  }
+  return ' ';
 }
 
 // A win claim, plain or with a Save.
-inline bool IsWinClaim(char letter) {
-  return MoveOf(letter) == Move::kWin || MoveOf(letter) == Move::kSaveToWin;
+constexpr bool IsWinClaim(Move move) {
+  return move == Move::kWin || move == Move::kSaveToWin;
+}
+
+// The moves that add to the save lists: Save and sAve-to-win.
+constexpr bool SavesWord(Move move) {
+  return move == Move::kSave || move == Move::kSaveToWin;
 }
 
 // dElete-to-draw is offered only while exactly two players are left.
-inline bool IsMoveLetter(char letter, int32_t players_left) {
-  const Move move = MoveOf(letter);
+constexpr bool MoveOpen(Move move, int32_t players_left) {
   if (move == Move::kDeleteToDraw) return players_left == 2;
   return move != Move::kNone;
 }

@@ -10,35 +10,13 @@ bool IsNoSolution(const LadderText& ladder) {
   return std::string_view(ladder.text, kNoSolution.size()) == kNoSolution;
 }
 
-std::string_view LadderWord(const LadderText& ladder, int32_t word_length, int32_t k) {
-  return {ladder.text + (k - 1) * word_length, static_cast<size_t>(word_length)};
-}
-
-int32_t LadderWordCount(int32_t length, int32_t word_length) {
-  if (length < 0 || word_length <= 0) return 0;
-  const int32_t room = kLadderTextWidth / word_length;
-  return length < room ? length : room;
-}
-
-bool LadderHoldsWord(const LadderText& ladder, int32_t length, int32_t word_length,
-                     const char* word) {
-  const int32_t words = LadderWordCount(length, word_length);
-  const std::string_view wanted(word, static_cast<size_t>(word_length));
-  for (int32_t k = 1; k <= words; ++k) {
-    if (LadderWord(ladder, word_length, k) == wanted) return true;
-  }
-  return false;
-}
-
 LadderAnswer SearchFromStartWord(GameState& game, int32_t player, WordListView list, int32_t count,
                                  int32_t& result_length, LadderText& result_text) {
-  game.search_pair[0] = game.start_word;
-  game.search_pair[1] = game.players[player].target_word;
+  const WordField pair[2] = {game.start_word, game.players[player].target_word};
   SearchTables& tables = game.search_tables;
-  const LadderAnswer answer =
-      LadderSearch(game.search_pair, game.word_length, list, count, tables.frontier_table.get(),
-                   tables.next_table.get(), tables.frontier_capacity, tables.max_ladder_words,
-                   game.search_workspace);
+  const LadderAnswer answer = LadderSearch(
+      pair, game.word_length, list, count, tables.frontier_table.get(), tables.next_table.get(),
+      tables.frontier_capacity, tables.max_ladder_words, game.search_workspace);
   WriteLadderText(answer, game.word_length, result_length, result_text);
   return answer;
 }

@@ -13,14 +13,6 @@ namespace lockup {
 // A kept ladder text beginning "No solution": the last search found none.
 bool IsNoSolution(const LadderText& ladder);
 
-// Word k (from 1) of a ladder.
-std::string_view LadderWord(const LadderText& ladder, int32_t word_length, int32_t k);
-// The words a ladder of `length` words holds, never past its text.
-int32_t LadderWordCount(int32_t length, int32_t word_length);
-// Whether one of the ladder's words equals `word` over word_length characters.
-bool LadderHoldsWord(const LadderText& ladder, int32_t length, int32_t word_length,
-                     const char* word);
-
 // Searches the shortest ladder from the start word to the player's target
 // over the word pool; the answer's text replaces his ladder (its length only
 // when one is found: solver/ladder_answer.h), and the answer is returned.

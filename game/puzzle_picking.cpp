@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "game/board_messages.h"
+#include "game/key_waits.h"
 #include "game/player_ladders.h"
 #include "screen/terminal.h"
 #include "words/program_stops.h"
@@ -115,17 +116,15 @@ void PickPuzzles(GameState& game) {
       p = 1;
       continue;
     }
-    player.first_ladder = player.ladder;
-    player.first_ladder_length = player.ladder_length;
+    player.dealt_ladder = player.ladder;
+    player.dealt_ladder_length = player.ladder_length;
     ++p;
   }
 }
 
 void StudyPuzzles(GameState& game) {
-  game.key_struck = false;
   if (game.time_limit_on) {
-    ShowMessage(game, {kStudyTimed}, BoardWait::kTimedKey, game.study_seconds);
-    if (!game.key_struck) Bell();
+    if (!ShowMessage(game, {kStudyTimed}, BoardWait::kTimedKey, game.study_seconds).struck) Bell();
   } else {
     SetMessage(game, {kStudyUntimed});
     WaitForKeyOnBoard(game);

@@ -85,11 +85,11 @@ void AskDisplayKind(GameState& game) {
     WriteLine(kDisplayQuestion);
     const char key = KeyAnswer();
     if (IsLetterKey(key, 'C')) {
-      game.true_colour = true;
+      game.answered_colour = true;
       return;
     }
     if (IsLetterKey(key, 'B')) {
-      game.true_colour = false;
+      game.answered_colour = false;
       return;
     }
     WriteLine(kDisplaySorry);
@@ -101,7 +101,7 @@ void WriteMonochromeNote(GameState& game) {
   WriteLine(kMonochromeNote1);
   WriteLine(kMonochromeNote2);
   WriteLine("");
-  game.true_colour = true;
+  game.answered_colour = true;
 }
 
 void AskPlayerCount(GameState& game) {
@@ -172,6 +172,8 @@ void ReadNames(GameState& game, int32_t people) {
 
 }  // namespace
 
+// Players are renumbered by their place in a random order of play: the i-th
+// to move is the one who typed name order[i].
 void DrawOrderOfPlay(GameState& game) {
   const int32_t count = game.player_count;
   int32_t order[kMaxPlayers + 1] = {};

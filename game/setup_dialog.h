@@ -16,11 +16,6 @@ void ProbeDisplay(GameState& game);
 // only. Without them it is the dialog as it always was.
 enum class SetupOffer { kPeopleOnly, kComputerPlayers };
 
-// Players are renumbered by their place in a random order of play: the i-th
-// to move is the one in seat order[i] (kept in records.seat_of). On entry
-// seat s is players[s].
-void DrawOrderOfPlay(GameState& game);
-
 void AskSetup(GameState& game, SetupOffer offer = SetupOffer::kPeopleOnly);
 
 // A game of computers alone, to watch: the display question, how many
@@ -32,5 +27,8 @@ void AskWatchSetup(GameState& game);
 // hard computer takes the second seat, the order of play is drawn, and the
 // game has four letters and no time limit.
 void AskDailySetup(GameState& game);
+// Renumbers the seated players 1 to player_count by an order of play drawn
+// from game.random (their seats kept in game.records.seat_of).
+void DrawOrderOfPlay(GameState& game);
 
 }  // namespace lockup

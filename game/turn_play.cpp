@@ -15,40 +15,41 @@ namespace {
 // The move and how the game ruled it, before the move log's entry is made.
 struct Ruling {
   TurnOutcome outcome = TurnOutcome::kTurnPasses;
+  TurnMove move;              // the move the turn ended with
   bool word_refused = false;  // the word checks cost the turn
 };
 
 Ruling PlayMove(GameState& game) {
-  MoveChoice choice = EnterMove(game);
+  TurnMove typed = EnterMove(game);
   for (;;) {
-    if (choice == MoveChoice::kResign) {
+    if (typed.move == Move::kResign) {
       PlayerRecord& mover = game.players[game.current_player];
       mover.in_game = false;
       mover.self_out = true;
-      return {SettleAfterMove(game)};
+      return {SettleAfterMove(game, typed), typed};
     }
-    if (choice == MoveChoice::kWin) return {CheckWinClaim(game)};
+    if (typed.move == Move::kWin) return {CheckWinClaim(game, typed), typed};
 
-    switch (CheckTypedWord(game)) {
+    const CheckedMove checked = CheckTypedWord(game, typed);
+    switch (checked.verdict) {
       case WordCheck::kTurnLost:
-        return {TurnOutcome::kTurnPasses, true};
+        return {TurnOutcome::kTurnPasses, typed, true};
       case WordCheck::kTurnKept:
-        choice = EnterMoveAfterReprompt(game);
+        typed = EnterMoveAfterReprompt(game);
         continue;
       case WordCheck::kAccepted:
         break;
     }
-    const Move move = MoveOf(game.move_letter);
-    if (move == Move::kSave) {
-      RecordSave(game);
-      return {};
+    if (checked.move.move == Move::kSave) {
+      RecordSave(game, checked.move.word);
+      return {TurnOutcome::kTurnPasses, checked.move};
     }
-    if (move == Move::kSaveToWin) {
+    if (checked.move.move == Move::kSaveToWin) {
       // The word stays saved whatever becomes of the claim.
-      RecordSave(game);
-      return {CheckWinClaim(game)};
+      RecordSave(game, checked.move.word);
+      return {CheckWinClaim(game, checked.move), checked.move};
     }
-    return {ApplyDeletion(game)};
+    return {ApplyDeletion(game, checked.move), checked.move};
   }
 }
 
@@ -65,14 +66,18 @@ TurnStart NoteTurnStart(const GameState& game) {
   return start;
 }
 
-int32_t WinnerOf(const GameState& game, TurnOutcome outcome) {
+int32_t WinnerOf(const GameState& game, const TurnStart& start, TurnOutcome outcome) {
   switch (outcome) {
     case TurnOutcome::kWonByClaim:
       return game.current_player;
     case TurnOutcome::kWonBySurvival:
       return FirstPlayerInGame(game);
     case TurnOutcome::kDrawClaimFailed:
-      return game.opponent;
+      // The mover's one rival at the claim wins.
+      for (int32_t p = 1; p <= game.player_count; ++p) {
+        if (p != game.current_player && start.in_game[p]) return p;
+      }
+      return 0;
     default:
       return 0;
   }
@@ -80,7 +85,7 @@ int32_t WinnerOf(const GameState& game, TurnOutcome outcome) {
 
 MoveEffect EffectOf(const GameState& game, const TurnStart& start, const Ruling& ruling,
                     uint32_t cut_off) {
-  const Move move = MoveOf(game.move_letter);
+  const Move move = ruling.move.move;
   if (ruling.word_refused) return MoveEffect::kTurnLost;
   switch (move) {
     case Move::kResign:
@@ -103,22 +108,21 @@ void LogRuling(GameState& game, const TurnStart& start, const Ruling& ruling) {
   MoveLogEntry entry;
   entry.turn = game.move_log.turns_begun;
   entry.player = game.current_player;
-  entry.move = MoveOf(game.move_letter);
-  if (TakesWord(entry.move)) entry.word = WordOf(game.typed_word.letters, game.word_length);
+  entry.move = ruling.move.move;
+  if (TakesWord(entry.move)) entry.word = WordOf(ruling.move.word.letters, game.word_length);
   for (int32_t p = 1; p <= game.player_count; ++p) {
     const PlayerRecord& record = game.players[p];
     if (start.in_game[p] && !record.in_game && !record.self_out) entry.cut_off_players |= 1u << p;
   }
   entry.effect = EffectOf(game, start, ruling, entry.cut_off_players);
   entry.outcome = ruling.outcome;
-  entry.winner = WinnerOf(game, ruling.outcome);
+  entry.winner = WinnerOf(game, start, ruling.outcome);
   AppendToMoveLog(game.move_log, entry);
 }
 
 }  // namespace
 
 TurnOutcome PlayTurn(GameState& game) {
-  game.move_letter = ' ';
   game.computer_turn = ComputerTurn{};
   ++game.move_log.turns_begun;
   ++game.players[game.current_player].turns_taken;

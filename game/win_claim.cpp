@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "game/board_messages.h"
+#include "game/key_waits.h"
 #include "game/ladder_lines.h"
 #include "game/player_ladders.h"
 #include "game/settle_after_move.h"
@@ -22,7 +23,7 @@ std::string Counted(int32_t count, std::string_view thing) {
 // target are saved from the start).
 void ShowPuzzleSummary(GameState& game) {
   const PlayerRecord& record = game.players[game.current_player];
-  const int32_t saves_needed = LadderWordCount(record.first_ladder_length, game.word_length) - 2;
+  const int32_t saves_needed = LadderWordCount(record.dealt_ladder_length, game.word_length) - 2;
   const std::string moves = Counted(record.turns_taken, "move");
   const std::string saves = Counted(saves_needed, "save");
   ShowWithKeyWait(game, {"Solved in ", moves, "; the shortest ladder needed ", saves, "."},
@@ -31,7 +32,7 @@ void ShowPuzzleSummary(GameState& game) {
 
 }  // namespace
 
-TurnOutcome CheckWinClaim(GameState& game) {
+TurnOutcome CheckWinClaim(GameState& game, const TurnMove& claim) {
   const int32_t claimant = game.current_player;
   PlayerRecord& record = game.players[claimant];
   const LadderAnswer answer =
@@ -47,7 +48,7 @@ TurnOutcome CheckWinClaim(GameState& game) {
     record.self_out = true;
     // No ladder has no words: the reports never take this claim for a winning one.
     game.claim_ladder_length = 0;
-    return SettleAfterMove(game);
+    return SettleAfterMove(game, claim);
   }
 
   RingWinBells();

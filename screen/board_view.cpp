@@ -200,9 +200,9 @@ void DrawColumn(const BoardContent& board, const BoardLayout& layout, const Boar
 
 }  // namespace
 
-BoardColourSet ColourSetFor(TextMode display_kind, bool true_colour) {
+BoardColourSet ColourSetFor(TextMode display_kind, bool answered_colour) {
   if (display_kind == TextMode::kMonochrome) return BoardColourSet::kMonochrome;
-  return true_colour ? BoardColourSet::kColour : BoardColourSet::kGray;
+  return answered_colour ? BoardColourSet::kColour : BoardColourSet::kGray;
 }
 
 bool BoardColumnHolds(int32_t column_count, int32_t word_length, int32_t save_count,

@@ -24,9 +24,9 @@ constexpr int32_t kBoardMessageBytes = 4 * kBoardMessageCharacters;  // UTF-8
 // The colours the board is painted in.
 enum class BoardColourSet { kColour, kGray, kMonochrome };
 
-// A colour screen shows true colours or gray scales as the players said; a
-// monochrome screen has one set of its own.
-BoardColourSet ColourSetFor(TextMode display_kind, bool true_colour);
+// A colour screen shows true colours, or gray scales when the players did not
+// answer colours; a monochrome screen has one set of its own.
+BoardColourSet ColourSetFor(TextMode display_kind, bool answered_colour);
 
 // How the board waits after drawing the message.
 enum class BoardWait {

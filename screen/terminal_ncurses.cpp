@@ -463,6 +463,8 @@ TerminalInput ReadTerminalInput() {
   return ReadUtf8Character(byte);
 }
 
+bool arrow_keys_reported = false;
+
 // The game's code of an input, or 0 for input that is not a key the game
 // reads (cursor and function keys, escape sequences, control characters of
 // the C1 set).
@@ -470,6 +472,8 @@ int32_t GameKeyCode(const TerminalInput& input) {
   if (input.kind == InputKind::kKey) {
     if (input.key == KEY_ENTER) return kEnter;
     if (input.key == KEY_BACKSPACE) return kBackspace;
+    if (arrow_keys_reported && input.key == KEY_LEFT) return kLeftArrowKey;
+    if (arrow_keys_reported && input.key == KEY_RIGHT) return kRightArrowKey;
     return 0;
   }
   if (input.kind != InputKind::kCharacter) return 0;
@@ -707,7 +711,12 @@ int32_t ReadLine(char* buffer, int32_t capacity) {
   return KeepLine(line, buffer, capacity);
 }
 
+void ReportArrowKeys(bool report) {
+  arrow_keys_reported = report;
+}
+
 void Bell() {
+  if (BellsMuted()) return;
   if (Terminal().stage == Stage::kActive) {
     beep();
     return;

@@ -89,6 +89,7 @@ void SkipScriptedEscapeSequence() {
 void ResetScriptedTerminal() {
   Terminal() = ScriptedTerminal{};
   SetStopHook(nullptr, nullptr);
+  MuteBells(false);
 }
 
 void AcceptTextModes(bool colour, bool monochrome) {
@@ -230,7 +231,10 @@ int32_t ReadLine(char* buffer, int32_t capacity) {
   return kept;
 }
 
+void ReportArrowKeys(bool) {}
+
 void Bell() {
+  if (BellsMuted()) return;
   ++Terminal().bells;
 }
 

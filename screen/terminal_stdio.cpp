@@ -47,7 +47,10 @@ int32_t ReadLine(char* buffer, int32_t capacity) {
   return kept;
 }
 
+void ReportArrowKeys(bool) {}
+
 void Bell() {
+  if (BellsMuted()) return;
   std::fputc('\a', stdout);
 }
 

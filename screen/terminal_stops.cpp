@@ -10,6 +10,7 @@ namespace lockup {
 
 namespace {
 
+bool bells_muted = false;
 StopHook stop_hook = nullptr;
 void* stop_hook_context = nullptr;
 
@@ -22,6 +23,14 @@ StopCause CauseOfStatus(int status) {
 }
 
 }  // namespace
+
+void MuteBells(bool muted) {
+  bells_muted = muted;
+}
+
+bool BellsMuted() {
+  return bells_muted;
+}
 
 void SetStopHook(StopHook hook, void* context) {
   stop_hook = hook;

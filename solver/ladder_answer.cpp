@@ -50,4 +50,24 @@ void WriteLadderText(const LadderAnswer& answer, int32_t word_length, int32_t& r
   std::memcpy(result_text.text, text, static_cast<size_t>(length));
 }
 
+std::string_view LadderWord(const LadderText& ladder, int32_t word_length, int32_t k) {
+  return {ladder.text + (k - 1) * word_length, static_cast<size_t>(word_length)};
+}
+
+int32_t LadderWordCount(int32_t length, int32_t word_length) {
+  if (length < 0 || word_length <= 0) return 0;
+  const int32_t room = kLadderTextWidth / word_length;
+  return length < room ? length : room;
+}
+
+bool LadderHoldsWord(const LadderText& ladder, int32_t length, int32_t word_length,
+                     const char* word) {
+  const int32_t words = LadderWordCount(length, word_length);
+  const std::string_view wanted(word, static_cast<size_t>(word_length));
+  for (int32_t k = 1; k <= words; ++k) {
+    if (LadderWord(ladder, word_length, k) == wanted) return true;
+  }
+  return false;
+}
+
 }  // namespace lockup

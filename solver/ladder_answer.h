@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 #include "words/word_types.h"
 
@@ -38,5 +39,16 @@ void WriteLadderText(const LadderAnswer& answer, int32_t word_length, int32_t& r
 // The "No solution--" text of an answer that is not kFound, without blanks at
 // its end, in `text`; returns its length.
 int32_t NoSolutionText(const LadderAnswer& answer, char text[kNoSolutionWidth]);
+
+// Word k (from 1) of a ladder.
+std::string_view LadderWord(const LadderText& ladder, int32_t word_length, int32_t k);
+// The words a ladder of `length` words holds, never past its text.
+int32_t LadderWordCount(int32_t length, int32_t word_length);
+// Whether one of the ladder's words equals `word` over word_length characters.
+// A deletion searches again only for the players whose ladder holds the word:
+// taking a word away cannot shorten a ladder, so an untouched one stays
+// shortest.
+bool LadderHoldsWord(const LadderText& ladder, int32_t length, int32_t word_length,
+                     const char* word);
 
 }  // namespace lockup

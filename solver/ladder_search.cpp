@@ -21,12 +21,6 @@ LadderAnswer NoLadder(LadderKind kind, int32_t side) {
   return answer;
 }
 
-// The most words per side whose ladder (twice that, less the shared meeting
-// word) still fits the ladder text.
-int32_t LongestHalf(int32_t word_length) {
-  return (kLadderTextWidth / word_length + 1) / 2;
-}
-
 // A fresh mark for the visited words of a new search; when the marks run out,
 // all old marks are wiped.
 void NextSerial(SearchWork& work) {
@@ -40,13 +34,27 @@ void NextSerial(SearchWork& work) {
 
 }  // namespace
 
+int32_t SearchHalfLimit(int32_t word_length, int32_t max_ladder_words) {
+  if (word_length <= 0) return 0;
+  // The most words per side whose ladder (twice that, less the shared meeting
+  // word) still fits the ladder text.
+  const int32_t longest_half = (kLadderTextWidth / word_length + 1) / 2;
+  return std::min(max_ladder_words / 2, longest_half);
+}
+
+int32_t LongestLadderWords(int32_t word_length) {
+  const int32_t half_limit =
+      SearchHalfLimit(word_length, LimitsForWordLength(word_length).max_ladder_words);
+  return half_limit > 0 ? 2 * half_limit - 1 : 0;
+}
+
 LadderAnswer LadderSearch(const WordField search_pair[2], int32_t word_length,
                           WordListView dictionary, int32_t dictionary_count, char* frontier_table,
                           char* next_table, int32_t frontier_capacity, int32_t max_ladder_words,
                           SearchWorkspace& workspace) {
   // The variant and arrangement lists hold words of up to six letters.
   if (word_length < 2 || word_length > kLongestSolverWord) StopInternalError(kStopCandidatesFull);
-  const int32_t half_limit = std::min(max_ladder_words / 2, LongestHalf(word_length));
+  const int32_t half_limit = SearchHalfLimit(word_length, max_ladder_words);
   const PathTables tables{frontier_table, next_table, frontier_capacity, half_limit * word_length,
                           word_length};
   const size_t length = static_cast<size_t>(word_length);

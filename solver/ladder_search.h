@@ -52,6 +52,13 @@ LadderAnswer LadderSearch(const WordField search_pair[2], int32_t word_length,
                           char* next_table, int32_t frontier_capacity, int32_t max_ladder_words,
                           SearchWorkspace& workspace);
 
+// The most words each side of a search grows to: half of max_ladder_words,
+// and no more than a ladder text holds twice over.
+int32_t SearchHalfLimit(int32_t word_length, int32_t max_ladder_words);
+// The longest ladder, in words, that a search with the game's limits for the
+// word length still returns (0 for a length without limits).
+int32_t LongestLadderWords(int32_t word_length);
+
 // How full the working lists got in the workspace's last search: the most
 // visited entries of each side and the most paths one expansion built.
 struct SearchPeaks {

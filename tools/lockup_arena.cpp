@@ -27,10 +27,11 @@
 #include <string_view>
 #include <vector>
 
-#include "game/computer_player.h"
+#include "computer/computer_player.h"
 #include "game/game_driver.h"
 #include "game/game_state.h"
 #include "game/move_letters.h"
+#include "game/position_for_computer.h"
 #include "game/settle_after_move.h"
 #include "screen/terminal_scripted.h"
 
@@ -162,13 +163,14 @@ class ArenaGame {
     if (++moves_asked_ > kTurnLimit) throw Stuck{};
     const int32_t player = game.current_player;
     const ComputerStrength strength = settings_.seats[static_cast<size_t>(SeatOf(player))];
+    const ComputerPosition position = PositionForComputer(game);
     const auto started = std::chrono::steady_clock::now();
-    const ComputerMove move = ChooseComputerMove(game, player, strength, work_);
+    const ComputerMove move = ChooseComputerMove(position, player, strength, work_);
     const auto ended = std::chrono::steady_clock::now();
     times_.push_back(MoveTime{static_cast<int32_t>(strength),
                               std::chrono::duration<double, std::milli>(ended - started).count()});
-    std::string keys(1, move.move_letter);
-    if (TakesWord(MoveOf(move.move_letter))) {
+    std::string keys(1, LetterOf(move.kind));
+    if (TakesWord(move.kind)) {
       keys.append(move.word.letters, static_cast<size_t>(game.word_length));
     }
     keys += 'y';
@@ -181,7 +183,7 @@ class ArenaGame {
     const GameState& game = *game_;
     std::fprintf(stderr, "game %d turn %d: player %d (%s) %c %.*s |", index_, result_.turns, player,
                  settings_.seat_names[static_cast<size_t>(SeatOf(player))].c_str(),
-                 move.move_letter, TakesWord(MoveOf(move.move_letter)) ? game.word_length : 0,
+                 LetterOf(move.kind), TakesWord(move.kind) ? game.word_length : 0,
                  move.word.letters);
     for (int32_t p = 1; p <= game.player_count; ++p) {
       const PlayerMeasure& m = work_.measures[p];
@@ -212,11 +214,13 @@ class ArenaGame {
     if (Contains(message, "you win!  An optimal")) {
       Decide(kClaim, game.current_player);
     } else if (Contains(message, "you are the only one left")) {
-      Decide(IsDeleteMove(game.move_letter) ? kCutOff : kSurvivor, FirstPlayerInGame(game));
+      // Resigning or a failed claim puts the mover out by his own move; a deletion does not.
+      Decide(game.players[game.current_player].self_out ? kSurvivor : kCutOff,
+             FirstPlayerInGame(game));
     } else if (Contains(message, "thus drawing the game")) {
       Decide(kDraw, 0);
     } else if (Contains(message, "you lose; ")) {
-      Decide(kFailedDraw, game.opponent);
+      Decide(kFailedDraw, DrawClaimOpponent(game));
     } else if (Contains(message, "Nobody is left")) {
       Decide(kNobody, 0);
     }

@@ -4,8 +4,10 @@ away stops it, with the stop's words still the last line."""
 
 import glob
 import os
+import shutil
 import signal
 import sys
+import tempfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from tmux_harness import Game, check, drive, lines_after_the_end, run  # noqa: E402
@@ -38,6 +40,43 @@ def test_a_finished_game_names_its_record(arguments):
               "the record does not say how the game ended", game)
 
 
+def test_a_record_replays_to_the_final_board(arguments):
+    # Rows enough to keep the whole final board above the lines after the end.
+    with Game(arguments, rows=28, program_arguments=("--seed", "99")) as game:
+        drive(game, players=PLAYERS)
+        check(game.wait_exit() == 0, "the game did not end normally", game)
+        path, lines = record_lines(game)
+        final = game.end_screen()
+        board = final.text().splitlines()
+        top = next(k for k, line in enumerate(board) if "LETTER LOCKUP" in line)
+        played = board[top:top + 22]
+        kept = tempfile.mkdtemp(prefix="lockup-e2e-record-")
+        path = shutil.copy(path, kept)
+    try:
+        replay_to_the_end(arguments, path, lines, played)
+    finally:
+        shutil.rmtree(kept, ignore_errors=True)
+
+
+def replay_to_the_end(arguments, path, lines, played):
+    turns = sum(1 for line in lines if line.startswith("move ") and " hint " not in line)
+    with Game(arguments, program_arguments=("--replay", path)) as replay:
+        replay.wait_for(f"Replay, the deal of {turns}.")
+        for turn in range(1, turns + 1):
+            replay.key("Right" if turn % 2 else "Space")
+            replay.wait_for(f"Replay, move {turn} of {turns}.")
+        replay.key("Left")
+        replay.wait_for(f"Replay, move {turns - 1} of {turns}." if turns > 1 else
+                        f"Replay, the deal of {turns}.")
+        replay.key("Right")
+        screen = replay.wait_for(f"Replay, move {turns} of {turns}.")
+        shown = screen.text().splitlines()[:22]
+        check(shown == played, "the replay's last board is not the game's:\n" +
+              "\n".join(shown) + "\n--\n" + "\n".join(played), replay)
+        replay.type("q")
+        check(replay.wait_exit() == 0, "q did not leave the replay", replay)
+
+
 def test_a_stopped_game_is_recorded_as_it_stops(arguments):
     for how, ended in (("SIGTERM", "terminated"), ("hangup", "hangup")):
         with Game(arguments, outlive_terminal=(how == "hangup")) as game:
@@ -58,4 +97,5 @@ def test_a_stopped_game_is_recorded_as_it_stops(arguments):
 
 
 if __name__ == "__main__":
-    run([test_a_finished_game_names_its_record, test_a_stopped_game_is_recorded_as_it_stops])
+    run([test_a_finished_game_names_its_record, test_a_record_replays_to_the_final_board,
+         test_a_stopped_game_is_recorded_as_it_stops])

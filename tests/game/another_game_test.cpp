@@ -11,8 +11,8 @@
 #include <string_view>
 #include <vector>
 
+#include "computer/computer_player.h"
 #include "game/board_messages.h"
-#include "game/computer_player.h"
 #include "game/game_driver.h"
 #include "screen/terminal_scripted.h"
 #include "tests/support/game_fixtures.h"
@@ -225,7 +225,6 @@ TEST(MatchScore, EachEndingCountsForItsWinnerOrAsADraw) {
     game->records.seat_of[1] = 2;
     game->records.seat_of[2] = 1;
     game->current_player = 1;
-    game->opponent = 2;
     game->players[1].in_game = false;
     MatchScore match;
     CountGame(match, *game, c.outcome);

@@ -10,8 +10,8 @@
 #include <string_view>
 #include <vector>
 
-#include "game/computer_player.h"
-#include "game/computer_workspace.h"
+#include "computer/computer_player.h"
+#include "computer/computer_workspace.h"
 #include "game/game_driver.h"
 #include "game/move_checks.h"
 #include "game/turn_play.h"
@@ -263,8 +263,7 @@ TEST_F(ScriptedGames, MediumClaimsWithSaveToWin) {
   auto game = TwoWaysForAnn();
   // The computer saved bat before: one more save wins.
   game->current_player = 2;
-  game->typed_word = testing::Word("bat");
-  RecordSave(*game);
+  RecordSave(*game, testing::Word("bat"));
   game->current_player = 1;
   EXPECT_EQ(AnnSavesThenTheComputerMoves(*game, "hot", ComputerStrength::kMedium),
             TurnOutcome::kWonByClaim);

@@ -13,9 +13,9 @@
 #include <string_view>
 #include <vector>
 
+#include "computer/computer_player.h"
 #include "game/board_messages.h"
 #include "game/command_line.h"
-#include "game/computer_player.h"
 #include "game/game_driver.h"
 #include "screen/terminal_scripted.h"
 #include "tests/support/game_fixtures.h"

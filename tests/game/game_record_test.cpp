@@ -16,8 +16,8 @@
 #include <string>
 #include <vector>
 
+#include "computer/computer_player.h"
 #include "game/board_messages.h"
-#include "game/computer_player.h"
 #include "game/game_driver.h"
 #include "game/move_log.h"
 #include "game/record_file.h"

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "game/board_messages.h"
+#include "game/list_room.h"
 #include "game/turn_play.h"
 #include "screen/terminal_scripted.h"
 #include "tests/support/game_fixtures.h"

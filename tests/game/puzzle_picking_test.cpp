@@ -100,8 +100,8 @@ class PuzzlePicking : public ::testing::Test {
     EXPECT_GE(player.ladder_length, 4) << "player " << p;
     EXPECT_EQ(LadderWord(p, 1), Start()) << "player " << p;
     EXPECT_EQ(LadderWord(p, player.ladder_length), Target(p)) << "player " << p;
-    EXPECT_EQ(player.first_ladder_length, player.ladder_length) << "player " << p;
-    EXPECT_EQ(std::string_view(player.first_ladder.text, kLadderTextWidth),
+    EXPECT_EQ(player.dealt_ladder_length, player.ladder_length) << "player " << p;
+    EXPECT_EQ(std::string_view(player.dealt_ladder.text, kLadderTextWidth),
               std::string_view(player.ladder.text, kLadderTextWidth))
         << "player " << p;
   }

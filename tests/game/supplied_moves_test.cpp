@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "game/computer_player.h"
-#include "game/computer_workspace.h"
+#include "computer/computer_player.h"
+#include "computer/computer_workspace.h"
 #include "game/turn_play.h"
 #include "screen/terminal_scripted.h"
 #include "tests/support/game_fixtures.h"

@@ -23,6 +23,19 @@
 namespace lockup::testing {
 namespace {
 
+// One side's visited list, by its words.
+void SortVisited(WordField* visited, int32_t visited_count, int32_t word_length) {
+  HeapSortEntries(visited[0].letters, kWordFieldWidth, visited_count, 0, word_length);
+}
+
+// Rows 1 to row_count of one column of a path table (rows of row_width
+// characters, paths of path_words words, head word first), by the word at
+// `position` counted from the root word (the path's last word).
+void SortPaths(char* column, int32_t row_width, int32_t row_count, int32_t path_words,
+               int32_t position, int32_t word_length) {
+  HeapSortEntries(column, row_width, row_count, (path_words - position) * word_length, word_length);
+}
+
 struct ReferenceResult {
   LadderText text;
   int32_t length;

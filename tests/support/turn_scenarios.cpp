@@ -43,8 +43,8 @@ std::unique_ptr<GameState> GameReadyForTurns(int32_t word_length,
   for (p = 1; p <= game->player_count; ++p) {
     SearchPlayerLadder(*game, p);
     PlayerRecord& record = game->players[p];
-    record.first_ladder = record.ladder;
-    record.first_ladder_length = record.ladder_length;
+    record.dealt_ladder = record.ladder;
+    record.dealt_ladder_length = record.ladder_length;
   }
   game->players_left = game->player_count;
   game->current_player = 1;

@@ -7,8 +7,9 @@
 
 #include <cstdint>
 
-#include "game/game_state.h"
-#include "solver/word_graph.h"
+#include "computer/computer_position.h"
+#include "computer/word_graph.h"
+#include "words/move_kinds.h"
 
 namespace lockup {
 
@@ -31,21 +32,22 @@ struct PlayerMeasure {
 constexpr int32_t kCandidateMoveCapacity = 2 * kGraphWordCapacity;
 
 struct CandidateMove {
-  char move_letter;
+  Move kind;     // kSave or kDelete
   int32_t word;  // graph index
   int32_t score;
 };
 
 struct ComputerWorkspace {
-  PoolEntry dictionary[kGraphWordCapacity];  // the graph's words, gathered before a build
+  PoolEntry dictionary[kGraphWordCapacity];      // the graph's words, gathered before a build
+  WordField deleted_sorted[kGraphWordCapacity];  // scratch of the build
   WordGraph graph;
   GraphSearchWork search;
-  int32_t start = -1;                       // graph index of the start word
-  int32_t most_ladder_words = 0;            // the longest ladder the game's searches find
-  uint8_t state[kGraphWordCapacity];        // the position as it stands
-  uint8_t trial_state[kGraphWordCapacity];  // a move tried out
-  PlayerMeasure measures[kMaxPlayers + 1];  // players[1] .. players[player_count]
-  PlayerMeasure trial_measures[kMaxPlayers + 1];
+  int32_t start = -1;                                 // graph index of the start word
+  int32_t most_ladder_words = 0;                      // the longest ladder the game's searches find
+  uint8_t state[kGraphWordCapacity];                  // the position as it stands
+  uint8_t trial_state[kGraphWordCapacity];            // a move tried out
+  PlayerMeasure measures[kComputerSeatCapacity + 1];  // players[1] .. players[player_count]
+  PlayerMeasure trial_measures[kComputerSeatCapacity + 1];
   CandidateMove candidates[kCandidateMoveCapacity];
   int32_t candidate_count = 0;
   uint8_t considered[kGraphWordCapacity];    // scratch: words already taken as candidates

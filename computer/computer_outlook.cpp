@@ -1,4 +1,4 @@
-#include "game/computer_outlook.h"
+#include "computer/computer_outlook.h"
 
 #include <algorithm>
 
@@ -47,10 +47,10 @@ Outlook OutlookOf(const MeasureView& measures, int32_t player_count) {
 }
 
 Outlook OutlookAfter(ComputerWorkspace& work, uint8_t* state, const MeasureView& measures,
-                     int32_t player_count, char move_letter, int32_t word, bool& refused) {
+                     int32_t player_count, Move move, int32_t word, bool& refused) {
   Outlook outlook = OutlookOf(measures, player_count);
   refused = false;
-  const bool save = move_letter == 's' || move_letter == 'a';
+  const bool save = move == Move::kSave || move == Move::kSaveToWin;
   const uint8_t held = state[word];
   state[word] = save ? kWordSaved : kWordGone;
   int32_t left = 0;
@@ -80,7 +80,7 @@ Outlook OutlookAfter(ComputerWorkspace& work, uint8_t* state, const MeasureView&
     }
   }
   state[word] = held;
-  refused = !save && left == 0;
+  refused = RefusedForLeavingNobody(save ? Move::kSave : Move::kDelete, left);
   return outlook;
 }
 
@@ -113,7 +113,7 @@ int32_t ScoreOutlook(const Outlook& outlook, int32_t player, int32_t mover) {
   if (left == 1) return kScoreWon;
 
   // When each player's winning turn comes, counted in single turns from now.
-  int32_t arrival[kMaxPlayers + 1] = {};
+  int32_t arrival[kComputerSeatCapacity + 1] = {};
   int32_t first_rival = 0;
   for (int32_t p = 1; p <= outlook.player_count; ++p) {
     if (!outlook.in_game[p]) continue;

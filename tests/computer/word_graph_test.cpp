@@ -4,7 +4,7 @@
 // cab, cot and hat (one letter each); cot leads on to cog and dot, both to
 // dog. So every ladder from cat to dog runs through cot, and then through
 // cog or dot; zap has no neighbour at all.
-#include "solver/word_graph.h"
+#include "computer/word_graph.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "solver/word_graph.h"
+#include "computer/word_graph.h"
 
 #include <algorithm>
 #include <cstring>
@@ -64,12 +64,12 @@ int32_t FlowSlot(const GraphSearchWork& work, int32_t u, int32_t v) {
   return -1;
 }
 
-void DropFlowUnit(GraphSearchWork& work, int32_t u, int32_t v, int32_t slot) {
+// One unit less into v through its slot `slot`; the slot goes when empty.
+void DropFlowUnit(GraphSearchWork& work, int32_t v, int32_t slot) {
   if (--work.flow_in_units[v][slot] > 0) return;
   const int32_t last = --work.flow_in_count[v];
   work.flow_in_from[v][slot] = work.flow_in_from[v][last];
   work.flow_in_units[v][slot] = work.flow_in_units[v][last];
-  static_cast<void>(u);
 }
 
 // One more unit from u to v; false when the table has no room (cannot happen
@@ -77,7 +77,7 @@ void DropFlowUnit(GraphSearchWork& work, int32_t u, int32_t v, int32_t slot) {
 bool AddFlowUnit(GraphSearchWork& work, int32_t u, int32_t v) {
   const int32_t back = FlowSlot(work, v, u);
   if (back >= 0) {
-    DropFlowUnit(work, v, u, back);
+    DropFlowUnit(work, u, back);
     return true;
   }
   const int32_t slot = FlowSlot(work, u, v);
@@ -146,7 +146,7 @@ bool Augment(GraphSearchWork& work, int32_t to) {
     } else {
       const int32_t slot = FlowSlot(work, w, u);  // in(u) -> out(w): back along w -> u
       if (slot < 0) return false;
-      DropFlowUnit(work, w, u, slot);
+      DropFlowUnit(work, u, slot);
     }
     half = previous;
   }

@@ -7,7 +7,7 @@
 
 #include <cstdint>
 
-#include "game/computer_workspace.h"
+#include "computer/computer_workspace.h"
 
 namespace lockup {
 

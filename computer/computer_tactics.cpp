@@ -1,4 +1,4 @@
-#include "game/computer_tactics.h"
+#include "computer/computer_tactics.h"
 
 namespace lockup {
 

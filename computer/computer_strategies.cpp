@@ -5,12 +5,11 @@
 #include <algorithm>
 #include <cstring>
 
-#include "game/computer_moves.h"
-#include "game/computer_outlook.h"
-#include "game/computer_position.h"
-#include "game/computer_tactics.h"
-#include "game/move_checks.h"
-#include "game/player_ladders.h"
+#include "computer/computer_moves.h"
+#include "computer/computer_outlook.h"
+#include "computer/computer_tactics.h"
+#include "computer/position_reading.h"
+#include "solver/ladder_answer.h"
 
 namespace lockup {
 
@@ -37,50 +36,43 @@ bool OnCheapestLadder(const PlayerMeasure& measure, int32_t word) {
          measure.from_start[word] + measure.to_target[word] - 1 == measure.saves_needed;
 }
 
-void Add(ComputerWorkspace& work, const uint8_t* state, MoveList& list, char move_letter,
-         int32_t word) {
-  const uint8_t mark = move_letter == 's' ? kTakenAsSave : kTakenAsDeletion;
+void Add(ComputerWorkspace& work, const uint8_t* state, MoveList& list, Move move, int32_t word) {
+  const uint8_t mark = move == Move::kSave ? kTakenAsSave : kTakenAsDeletion;
   if (word < 0 || state[word] != kWordOpen || (work.considered[word] & mark) != 0) return;
   if (list.count >= list.capacity) return;
   work.considered[word] |= mark;
-  list.moves[list.count++] = CandidateMove{move_letter, word, 0};
-}
-
-// Room in the lists for the mover's save or deletion.
-bool RoomToSave(const GameState& game, int32_t mover) {
-  return RoomToSaveFor(game, mover);
-}
-bool RoomToDelete(const GameState& game, int32_t mover) {
-  return RoomToDeleteFor(game, mover);
+  list.moves[list.count++] = CandidateMove{move, word, 0};
 }
 
 // The saves and deletions worth weighing for `mover`. With `real`, the
 // position is the game's own, and the words of the rivals' current ladders
 // (the ones the game searches again) are weighed too.
-void GatherMoves(const GameState& game, ComputerWorkspace& work, const uint8_t* state,
+void GatherMoves(const ComputerPosition& position, ComputerWorkspace& work, const uint8_t* state,
                  const MeasureView& measures, int32_t mover, bool real, bool thorough,
                  MoveList& list) {
   std::fill(work.considered, work.considered + work.graph.word_count, uint8_t{0});
   const int32_t count = work.graph.word_count;
-  if (RoomToSave(game, mover)) {
+  if (position.seats[mover].may_save) {
     const PlayerMeasure& mine = *measures[mover];
     if (mine.cut_size < kCutCountLimit) {
-      for (int32_t k = 0; k < mine.cut_count; ++k) Add(work, state, list, 's', mine.cut_words[k]);
+      for (int32_t k = 0; k < mine.cut_count; ++k)
+        Add(work, state, list, Move::kSave, mine.cut_words[k]);
     }
     const int32_t limit = list.count + kMostSaves;
     for (int32_t pass = 0; pass < 2; ++pass) {
       for (int32_t w = 0; w < count && list.count < limit; ++w) {
         if ((pass == 0) != (mine.carries_flow[w] != 0)) continue;
-        if (OnCheapestLadder(mine, w)) Add(work, state, list, 's', w);
+        if (OnCheapestLadder(mine, w)) Add(work, state, list, Move::kSave, w);
       }
     }
   }
-  if (!RoomToDelete(game, mover)) return;
-  for (int32_t p = 1; p <= game.player_count; ++p) {
+  if (!position.seats[mover].may_delete) return;
+  for (int32_t p = 1; p <= position.player_count; ++p) {
     const PlayerMeasure& rival = *measures[p];
     if (p == mover || !rival.in_game) continue;
     if (rival.cut_size < kCutCountLimit) {
-      for (int32_t k = 0; k < rival.cut_count; ++k) Add(work, state, list, 'd', rival.cut_words[k]);
+      for (int32_t k = 0; k < rival.cut_count; ++k)
+        Add(work, state, list, Move::kDelete, rival.cut_words[k]);
     }
     // Near the end every word of his cheapest ladders may be the one to
     // stop him; earlier, those the disjoint ladders run through.
@@ -88,33 +80,33 @@ void GatherMoves(const GameState& game, ComputerWorkspace& work, const uint8_t* 
     int32_t taken = 0;
     for (int32_t w = 0; w < count && taken < kMostDeletionsPerRival; ++w) {
       if ((close || rival.carries_flow[w] != 0) && OnCheapestLadder(rival, w)) {
-        Add(work, state, list, 'd', w);
+        Add(work, state, list, Move::kDelete, w);
         ++taken;
       }
     }
     if (!real) continue;
-    const PlayerRecord& record = game.players[p];
-    const int32_t words = LadderWordCount(record.ladder_length, game.word_length);
+    const SeatPosition& seat = position.seats[p];
+    const int32_t words = LadderWordCount(seat.ladder_length, position.word_length);
     for (int32_t k = 1; k <= words; ++k) {
-      Add(work, state, list, 'd',
-          FindGraphWord(work.graph, LadderWord(record.ladder, game.word_length, k).data()));
+      Add(work, state, list, Move::kDelete,
+          FindGraphWord(work.graph, LadderWord(seat.ladder, position.word_length, k).data()));
     }
   }
 }
 
 void MeasuresNow(ComputerWorkspace& work, MeasureView& view) {
-  for (int32_t p = 0; p <= kMaxPlayers; ++p) view[p] = &work.measures[p];
+  for (int32_t p = 0; p <= kComputerSeatCapacity; ++p) view[p] = &work.measures[p];
 }
 
 // Scores every gathered move of `mover` by the outlook it leaves, best first.
-void ScoreMoves(const GameState& game, ComputerWorkspace& work, uint8_t* state,
+void ScoreMoves(const ComputerPosition& position, ComputerWorkspace& work, uint8_t* state,
                 const MeasureView& measures, int32_t mover, bool counts_turns, MoveList& list) {
   int32_t kept = 0;
   for (int32_t k = 0; k < list.count; ++k) {
     CandidateMove move = list.moves[k];
     bool refused = false;
-    const Outlook outlook = OutlookAfter(work, state, measures, game.player_count, move.move_letter,
-                                         move.word, refused);
+    const Outlook outlook =
+        OutlookAfter(work, state, measures, position.player_count, move.kind, move.word, refused);
     if (refused) continue;
     move.score =
         counts_turns ? ScoreOutlook(outlook, mover, mover) : ScoreStanding(outlook, mover, mover);
@@ -128,22 +120,21 @@ void ScoreMoves(const GameState& game, ComputerWorkspace& work, uint8_t* state,
 
 // The best move a player could answer with, from his own point of view; the
 // value is what that answer leaves for `judge`.
-int32_t ValueAfterBestReply(const GameState& game, ComputerWorkspace& work, uint8_t* state,
-                            const MeasureView& measures, int32_t replier, int32_t judge,
-                            CandidateMove* scratch, int32_t scratch_capacity) {
-  const Outlook now = OutlookOf(measures, game.player_count);
+int32_t ValueAfterBestReply(const ComputerPosition& position, ComputerWorkspace& work,
+                            uint8_t* state, const MeasureView& measures, int32_t replier,
+                            int32_t judge, CandidateMove* scratch, int32_t scratch_capacity) {
+  const Outlook now = OutlookOf(measures, position.player_count);
   if (!now.in_game[replier]) return ScoreOutlook(now, judge, replier);
   // He claims at once, with or without one more save.
   if (now.saves_needed[replier] <= 1) return replier == judge ? kScoreWon : kScoreLost;
   MoveList replies{scratch, 0, scratch_capacity};
-  GatherMoves(game, work, state, measures, replier, false, true, replies);
+  GatherMoves(position, work, state, measures, replier, false, true, replies);
   int32_t best_for_replier = kScoreLost - 1;
   int32_t value = ScoreOutlook(now, judge, replier);
   for (int32_t k = 0; k < replies.count; ++k) {
     bool refused = false;
-    const Outlook outlook =
-        OutlookAfter(work, state, measures, game.player_count, replies.moves[k].move_letter,
-                     replies.moves[k].word, refused);
+    const Outlook outlook = OutlookAfter(work, state, measures, position.player_count,
+                                         replies.moves[k].kind, replies.moves[k].word, refused);
     if (refused) continue;
     const int32_t his = ScoreOutlook(outlook, replier, replier);
     if (his > best_for_replier) {
@@ -154,39 +145,41 @@ int32_t ValueAfterBestReply(const GameState& game, ComputerWorkspace& work, uint
   return value;
 }
 
-int32_t NextPlayerInGame(const GameState& game, int32_t after) {
-  for (int32_t step = 1; step <= game.player_count; ++step) {
-    const int32_t p = (after - 1 + step) % game.player_count + 1;
-    if (game.players[p].in_game) return p;
+int32_t NextPlayerInGame(const ComputerPosition& position, int32_t after) {
+  for (int32_t step = 1; step <= position.player_count; ++step) {
+    const int32_t p = (after - 1 + step) % position.player_count + 1;
+    if (position.seats[p].in_game) return p;
   }
   return after;
 }
 
 // A deletion that cuts off both of the last two players: the game is drawn.
-int32_t DrawingDeletion(const GameState& game, ComputerWorkspace& work, int32_t player) {
-  if (game.players_left != 2 || !RoomToDelete(game, player)) return -1;
-  const int32_t rival = NextPlayerInGame(game, player);
+int32_t DrawingDeletion(const ComputerPosition& position, ComputerWorkspace& work, int32_t player) {
+  if (position.players_left != 2 || !position.seats[player].may_delete) return -1;
+  const int32_t rival = NextPlayerInGame(position, player);
   const PlayerMeasure& mine = work.measures[player];
   const PlayerMeasure& theirs = work.measures[rival];
   if (mine.cut_size != 1 || theirs.cut_size != 1) return -1;
   for (int32_t k = 0; k < mine.cut_count; ++k) {
     const int32_t w = mine.cut_words[k];
-    if (MayDelete(game, work, player, w) && PlayersLeftAfterDeletion(game, work, w) == 0) return w;
+    if (MayDelete(position, work, player, w) && PlayersLeftAfterDeletion(position, work, w) == 0)
+      return w;
   }
   for (int32_t k = 0; k < theirs.cut_count; ++k) {
     const int32_t w = theirs.cut_words[k];
-    if (MayDelete(game, work, player, w) && PlayersLeftAfterDeletion(game, work, w) == 0) return w;
+    if (MayDelete(position, work, player, w) && PlayersLeftAfterDeletion(position, work, w) == 0)
+      return w;
   }
   return -1;
 }
 
 // The first move of the sorted list that the game takes as it is meant.
-bool FirstSound(const GameState& game, ComputerWorkspace& work, int32_t player,
+bool FirstSound(const ComputerPosition& position, ComputerWorkspace& work, int32_t player,
                 const MoveList& list, int32_t from, CandidateMove& chosen) {
   for (int32_t k = from; k < list.count; ++k) {
     const CandidateMove& move = list.moves[k];
-    const bool sound = move.move_letter == 's' ? MaySave(game, work, player, move.word)
-                                               : SafeDeletion(game, work, player, move.word);
+    const bool sound = move.kind == Move::kSave ? MaySave(position, work, player, move.word)
+                                                : SafeDeletion(position, work, player, move.word);
     if (sound) {
       chosen = move;
       return true;
@@ -197,16 +190,16 @@ bool FirstSound(const GameState& game, ComputerWorkspace& work, int32_t player,
 
 // With two players left: a save that leaves one claiming word, so that the
 // rival must delete it, after which a forking save is still there.
-int32_t SaveLeadingToFork(const GameState& game, ComputerWorkspace& work, int32_t player,
+int32_t SaveLeadingToFork(const ComputerPosition& position, ComputerWorkspace& work, int32_t player,
                           int32_t rival) {
   const PlayerMeasure& mine = work.measures[player];
   const PlayerMeasure* rivals[1] = {&work.measures[rival]};
-  if (game.players_left != 2 || mine.saves_needed != 2) return -1;
+  if (position.players_left != 2 || mine.saves_needed != 2) return -1;
   PlayerMeasure& after = work.trial_measures[player];
   for (int32_t x = 0; x < work.graph.word_count; ++x) {
     if (work.state[x] != kWordOpen || mine.from_start[x] >= kUnreachable ||
         mine.to_target[x] >= kUnreachable || mine.from_start[x] + mine.to_target[x] - 2 != 1 ||
-        !MaySave(game, work, player, x)) {
+        !MaySave(position, work, player, x)) {
       continue;
     }
     const PlayerMeasure& his = *rivals[0];
@@ -232,16 +225,16 @@ int32_t SaveLeadingToFork(const GameState& game, ComputerWorkspace& work, int32_
 
 // How the position after the hard computer's move looks once the next
 // player has answered it, as far as the threats that decide games go.
-int32_t JudgeTrial(const GameState& game, ComputerWorkspace& work, const MeasureView& trial,
-                   int32_t player, int32_t replier, CandidateMove* replies,
-                   int32_t reply_capacity) {
+int32_t JudgeTrial(const ComputerPosition& position, ComputerWorkspace& work,
+                   const MeasureView& trial, int32_t player, int32_t replier,
+                   CandidateMove* replies, int32_t reply_capacity) {
   const PlayerMeasure& his = *trial[replier];
   const PlayerMeasure& mine = *trial[player];
   if (his.in_game && his.saves_needed <= 1) return kScoreLost + 1;
   if (!mine.in_game) return kScoreLost;
   int32_t rivals = 0;
   bool rival_close = false;
-  for (int32_t p = 1; p <= game.player_count; ++p) {
+  for (int32_t p = 1; p <= position.player_count; ++p) {
     if (p == player || !trial[p]->in_game) continue;
     ++rivals;
     rival_close = rival_close || trial[p]->saves_needed <= 1;
@@ -258,84 +251,88 @@ int32_t JudgeTrial(const GameState& game, ComputerWorkspace& work, const Measure
       ForkingSave(work, work.trial_state, his, 1, me_as_rival, 1) >= 0) {
     return kScoreLost + 2;  // he saves into more claims than one deletion can stop
   }
-  return ValueAfterBestReply(game, work, work.trial_state, trial, replier, player, replies,
+  return ValueAfterBestReply(position, work, work.trial_state, trial, replier, player, replies,
                              reply_capacity);
 }
 
 // The moves `player` weighs in the game's own position, scored best first;
 // `hard` gathers more of them and counts the turns the race takes.
-void ScoredMovesNow(const GameState& game, ComputerWorkspace& work, int32_t player, bool hard,
-                    MeasureView& view, MoveList& list) {
+void ScoredMovesNow(const ComputerPosition& position, ComputerWorkspace& work, int32_t player,
+                    bool hard, MeasureView& view, MoveList& list) {
   MeasuresNow(work, view);
-  GatherMoves(game, work, work.state, view, player, true, hard, list);
-  ScoreMoves(game, work, work.state, view, player, hard, list);
+  GatherMoves(position, work, work.state, view, player, true, hard, list);
+  ScoreMoves(position, work, work.state, view, player, hard, list);
 }
 
 }  // namespace
 
-ComputerMove ChooseMediumMove(GameState& game, ComputerWorkspace& work, int32_t player) {
+ComputerMove ChooseMediumMove(const ComputerPosition& position, ComputerWorkspace& work,
+                              int32_t player) {
   ComputerMove move;
-  if (FindWinningMove(game, work, player, move)) return move;
+  if (FindWinningMove(position, work, player, move)) return move;
   MeasureView view;
   MoveList list{work.candidates, 0, kMostCandidates};
-  ScoredMovesNow(game, work, player, false, view, list);
+  ScoredMovesNow(position, work, player, false, view, list);
   CandidateMove chosen{};
-  if (!FirstSound(game, work, player, list, 0, chosen)) return FallbackMove(game, work, player);
-  return WordMove(work, chosen.move_letter, chosen.word);
+  if (!FirstSound(position, work, player, list, 0, chosen))
+    return FallbackMove(position, work, player);
+  return WordMove(work, chosen.kind, chosen.word);
 }
 
-ComputerMove ChooseHardMove(GameState& game, ComputerWorkspace& work, int32_t player) {
+ComputerMove ChooseHardMove(const ComputerPosition& position, ComputerWorkspace& work,
+                            int32_t player) {
   ComputerMove move;
-  if (FindWinningMove(game, work, player, move)) return move;
-  const int32_t replier = NextPlayerInGame(game, player);
+  if (FindWinningMove(position, work, player, move)) return move;
+  const int32_t replier = NextPlayerInGame(position, player);
   const PlayerMeasure& mine = work.measures[player];
   const PlayerMeasure& his = work.measures[replier];
 
   MeasureView view;
   MoveList list{work.candidates, 0, kMostCandidates};
-  ScoredMovesNow(game, work, player, true, view, list);
+  ScoredMovesNow(position, work, player, true, view, list);
   // A deletion that leaves it alone in the game.
   CandidateMove chosen{};
-  if (FirstSound(game, work, player, list, 0, chosen) && chosen.score == kScoreWon) {
-    return WordMove(work, chosen.move_letter, chosen.word);
+  if (FirstSound(position, work, player, list, 0, chosen) && chosen.score == kScoreWon) {
+    return WordMove(work, chosen.kind, chosen.word);
   }
 
   // He wins at his turn unless his one claiming word goes.
   if (replier != player && his.saves_needed <= 1) {
     int32_t first = -1;
     const int32_t claiming = ClaimingWords(work, work.state, his.target, -1, 2, first);
-    if (claiming == 1 && SafeDeletion(game, work, player, first)) {
-      return WordMove(work, 'd', first);
+    if (claiming == 1 && SafeDeletion(position, work, player, first)) {
+      return WordMove(work, Move::kDelete, first);
     }
     if (claiming >= 2) {
-      const int32_t word = DrawingDeletion(game, work, player);
-      if (word >= 0) return WordMove(work, 'e', word);
+      const int32_t word = DrawingDeletion(position, work, player);
+      if (word >= 0) return WordMove(work, Move::kDeleteToDraw, word);
     }
   }
   // A save that leaves more claiming words than the rivals can delete.
   bool rival_close = false;
-  for (int32_t p = 1; p <= game.player_count; ++p) {
+  for (int32_t p = 1; p <= position.player_count; ++p) {
     if (p != player && work.measures[p].in_game && work.measures[p].saves_needed <= 1) {
       rival_close = true;
     }
   }
   if (!rival_close) {
-    const PlayerMeasure* rivals[kMaxPlayers] = {};
+    const PlayerMeasure* rivals[kComputerSeatCapacity] = {};
     int32_t rival_count = 0;
-    for (int32_t p = 1; p <= game.player_count; ++p) {
+    for (int32_t p = 1; p <= position.player_count; ++p) {
       if (p != player && work.measures[p].in_game) rivals[rival_count++] = &work.measures[p];
     }
     const int32_t fork =
-        ForkingSave(work, work.state, mine, game.players_left - 1, rivals, rival_count);
-    if (fork >= 0 && MaySave(game, work, player, fork)) return WordMove(work, 's', fork);
-    const int32_t lead_in = SaveLeadingToFork(game, work, player, replier);
-    if (lead_in >= 0) return WordMove(work, 's', lead_in);
+        ForkingSave(work, work.state, mine, position.players_left - 1, rivals, rival_count);
+    if (fork >= 0 && MaySave(position, work, player, fork))
+      return WordMove(work, Move::kSave, fork);
+    const int32_t lead_in = SaveLeadingToFork(position, work, player, replier);
+    if (lead_in >= 0) return WordMove(work, Move::kSave, lead_in);
   }
 
   // Each move looked at is measured afresh for every player: fewer of them
   // in a crowded game keep the thinking time down.
   const int32_t look_ahead =
-      std::clamp(kLookAheadPlayerMoves / std::max(game.players_left, 1), 2, kMostLookAhead);
+      std::clamp(kLookAheadPlayerMoves / std::max(position.players_left, 1), 2, kMostLookAhead);
 
   // The best few moves that the game takes as meant, each answered by the
   // next player's best reply.
@@ -346,9 +343,8 @@ ComputerMove ChooseHardMove(GameState& game, ComputerWorkspace& work, int32_t pl
   int32_t looked = 0;
   for (int32_t k = 0; k < list.count && looked < look_ahead; ++k) {
     CandidateMove candidate{};
-    if (!FirstSound(game, work, player, list, k, candidate)) break;
-    while (list.moves[k].move_letter != candidate.move_letter ||
-           list.moves[k].word != candidate.word) {
+    if (!FirstSound(position, work, player, list, k, candidate)) break;
+    while (list.moves[k].kind != candidate.kind || list.moves[k].word != candidate.word) {
       ++k;
     }
     ++looked;
@@ -356,15 +352,15 @@ ComputerMove ChooseHardMove(GameState& game, ComputerWorkspace& work, int32_t pl
     if (candidate.score < kScoreWon - 1 && replier != player) {
       // The position after the move, measured afresh for every player.
       std::memcpy(work.trial_state, work.state, static_cast<size_t>(work.graph.word_count));
-      work.trial_state[candidate.word] = candidate.move_letter == 's' ? kWordSaved : kWordGone;
+      work.trial_state[candidate.word] = candidate.kind == Move::kSave ? kWordSaved : kWordGone;
       // Only the players the move touches, the mover and the replier are
       // measured again; the others keep their measures.
       bool refused = false;
-      const Outlook after = OutlookAfter(work, work.state, view, game.player_count,
-                                         candidate.move_letter, candidate.word, refused);
+      const Outlook after = OutlookAfter(work, work.state, view, position.player_count,
+                                         candidate.kind, candidate.word, refused);
       MeasureView trial;
-      for (int32_t p = 0; p <= kMaxPlayers; ++p) trial[p] = &work.measures[p];
-      for (int32_t p = 1; p <= game.player_count; ++p) {
+      for (int32_t p = 0; p <= kComputerSeatCapacity; ++p) trial[p] = &work.measures[p];
+      for (int32_t p = 1; p <= position.player_count; ++p) {
         if (!work.measures[p].in_game) continue;
         const bool touched = after.saves_needed[p] != work.measures[p].saves_needed ||
                              after.cut_size[p] != work.measures[p].cut_size || !after.in_game[p];
@@ -375,7 +371,7 @@ ComputerMove ChooseHardMove(GameState& game, ComputerWorkspace& work, int32_t pl
         if (measure.saves_needed >= kUnreachable) measure.in_game = false;
         trial[p] = &measure;
       }
-      value = JudgeTrial(game, work, trial, player, replier, replies, reply_capacity);
+      value = JudgeTrial(position, work, trial, player, replier, replies, reply_capacity);
     }
     if (value > best_value) {
       best_value = value;
@@ -383,11 +379,11 @@ ComputerMove ChooseHardMove(GameState& game, ComputerWorkspace& work, int32_t pl
     }
   }
   if (best_value <= kScoreLost + 2) {
-    const int32_t word = DrawingDeletion(game, work, player);
-    if (word >= 0) return WordMove(work, 'e', word);
+    const int32_t word = DrawingDeletion(position, work, player);
+    if (word >= 0) return WordMove(work, Move::kDeleteToDraw, word);
   }
-  if (looked == 0) return FallbackMove(game, work, player);
-  return WordMove(work, best.move_letter, best.word);
+  if (looked == 0) return FallbackMove(position, work, player);
+  return WordMove(work, best.kind, best.word);
 }
 
 }  // namespace lockup

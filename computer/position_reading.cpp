@@ -1,11 +1,12 @@
-#include "game/computer_position.h"
+#include "computer/position_reading.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 
-#include "game/move_checks.h"
-#include "game/player_ladders.h"
-#include "solver/search_tables.h"
+#include "solver/ladder_answer.h"
+#include "solver/ladder_search.h"
+#include "words/move_kinds.h"
 
 namespace lockup {
 
@@ -15,47 +16,38 @@ bool SameLetters(const char* a, const char* b, int32_t word_length) {
   return std::memcmp(a, b, static_cast<size_t>(word_length)) == 0;
 }
 
-// The longest ladder, in words, that the game's search still finds: each of
-// its two sides grows to at most half_limit words.
-int32_t MostLadderWords(int32_t word_length) {
-  const int32_t max_words = LimitsForWordLength(word_length).max_ladder_words;
-  if (word_length <= 0 || max_words <= 0) return 0;
-  const int32_t half_limit = std::min(max_words / 2, (kLadderTextWidth / word_length + 1) / 2);
-  return 2 * half_limit - 1;
-}
-
 // The graph is the dictionary the game started with: the pool and the
 // deleted words together.
-bool GraphFitsGame(const GameState& game, const ComputerWorkspace& work) {
+bool GraphFitsGame(const ComputerPosition& position, const ComputerWorkspace& work) {
   const WordGraph& graph = work.graph;
-  if (graph.word_length != game.word_length ||
-      graph.word_count != game.word_count + game.deleted_count) {
+  if (graph.word_length != position.word_length ||
+      graph.word_count != position.pool_count + position.deleted_count) {
     return false;
   }
   int32_t next = 0;
   int32_t gone = 0;
   for (int32_t w = 0; w < graph.word_count; ++w) {
-    if (next < game.word_count &&
-        SameLetters(graph.words[w].letters, game.word_list[next].letters, game.word_length)) {
+    if (next < position.pool_count &&
+        SameLetters(graph.words[w].letters, position.pool[next].letters, position.word_length)) {
       ++next;
       continue;
     }
     ++gone;
   }
-  return next == game.word_count && gone == game.deleted_count;
+  return next == position.pool_count && gone == position.deleted_count;
 }
 
-bool RebuildGraph(const GameState& game, ComputerWorkspace& work) {
-  const int32_t total = game.word_count + game.deleted_count;
-  if (game.word_count < 0 || game.deleted_count < 0 || game.deleted_count > kDeletedWordsCapacity ||
-      total > kGraphWordCapacity || game.word_length > kGraphLongestWord) {
-    BuildWordGraph(work.graph, ViewOf(work.dictionary), 0, game.word_length);
+bool RebuildGraph(const ComputerPosition& position, ComputerWorkspace& work) {
+  const int32_t total = position.pool_count + position.deleted_count;
+  if (position.pool_count < 0 || position.deleted_count < 0 || total > kGraphWordCapacity ||
+      position.word_length > kGraphLongestWord) {
+    BuildWordGraph(work.graph, ViewOf(work.dictionary), 0, position.word_length);
     return false;
   }
-  WordField deleted[kDeletedWordsCapacity];
-  std::copy(game.deleted_words, game.deleted_words + game.deleted_count, deleted);
-  const size_t length = static_cast<size_t>(game.word_length);
-  std::sort(deleted, deleted + game.deleted_count,
+  WordField* deleted = work.deleted_sorted;
+  std::copy(position.deleted_words, position.deleted_words + position.deleted_count, deleted);
+  const size_t length = static_cast<size_t>(position.word_length);
+  std::sort(deleted, deleted + position.deleted_count,
             [length](const WordField& a, const WordField& b) {
               return std::memcmp(a.letters, b.letters, length) < 0;
             });
@@ -63,16 +55,16 @@ bool RebuildGraph(const GameState& game, ComputerWorkspace& work) {
   int32_t from_deleted = 0;
   for (int32_t k = 0; k < total; ++k) {
     const bool take_pool =
-        from_deleted >= game.deleted_count ||
-        (from_pool < game.word_count &&
-         std::memcmp(game.word_list[from_pool].letters, deleted[from_deleted].letters, length) < 0);
+        from_deleted >= position.deleted_count ||
+        (from_pool < position.pool_count &&
+         std::memcmp(position.pool[from_pool].letters, deleted[from_deleted].letters, length) < 0);
     PoolEntry& entry = work.dictionary[k];
     std::memset(entry.letters, ' ', kPoolEntryWidth);
     std::memcpy(entry.letters,
-                take_pool ? game.word_list[from_pool++].letters : deleted[from_deleted++].letters,
+                take_pool ? position.pool[from_pool++].letters : deleted[from_deleted++].letters,
                 length);
   }
-  return BuildWordGraph(work.graph, ViewOf(work.dictionary), total, game.word_length);
+  return BuildWordGraph(work.graph, ViewOf(work.dictionary), total, position.word_length);
 }
 
 // Runs `ask` with `word` taken out of play (or saved), then puts it back.
@@ -87,28 +79,28 @@ auto WithWordAs(ComputerWorkspace& work, int32_t word, uint8_t as, Ask&& ask) {
 
 }  // namespace
 
-bool ReadPosition(const GameState& game, ComputerWorkspace& work) {
-  if (!GraphFitsGame(game, work) && !RebuildGraph(game, work)) return false;
+bool ReadPosition(const ComputerPosition& position, ComputerWorkspace& work) {
+  if (!GraphFitsGame(position, work) && !RebuildGraph(position, work)) return false;
   const WordGraph& graph = work.graph;
-  work.most_ladder_words = MostLadderWords(game.word_length);
+  work.most_ladder_words = LongestLadderWords(position.word_length);
   int32_t next = 0;
   for (int32_t w = 0; w < graph.word_count; ++w) {
     const bool in_pool =
-        next < game.word_count &&
-        SameLetters(graph.words[w].letters, game.word_list[next].letters, game.word_length);
+        next < position.pool_count &&
+        SameLetters(graph.words[w].letters, position.pool[next].letters, position.word_length);
     if (in_pool) ++next;
     work.state[w] = in_pool ? kWordOpen : kWordGone;
   }
-  for (int32_t k = 0; k < game.saved_count && k < kSavedWordsCapacity; ++k) {
-    const int32_t w = FindGraphWord(graph, game.saved_words[k].letters);
+  for (int32_t k = 0; k < position.saved_count; ++k) {
+    const int32_t w = FindGraphWord(graph, position.saved_words[k].letters);
     if (w >= 0 && work.state[w] != kWordGone) work.state[w] = kWordSaved;
   }
-  work.start = FindGraphWord(graph, game.start_word.letters);
+  work.start = FindGraphWord(graph, position.start_word.letters);
   if (work.start < 0) return false;
-  for (int32_t p = 1; p <= game.player_count && p <= kMaxPlayers; ++p) {
+  for (int32_t p = 1; p <= position.player_count && p <= kComputerSeatCapacity; ++p) {
     PlayerMeasure& measure = work.measures[p];
-    measure.in_game = game.players[p].in_game;
-    measure.target = FindGraphWord(graph, game.players[p].target_word.letters);
+    measure.in_game = position.seats[p].in_game;
+    measure.target = FindGraphWord(graph, position.seats[p].target.letters);
     if (measure.target < 0) return false;
     if (measure.in_game) MeasurePlayer(work, work.state, measure.target, measure);
   }
@@ -125,14 +117,16 @@ void MeasurePlayer(ComputerWorkspace& work, const uint8_t* state, int32_t target
                                  measure.cut_count, measure.carries_flow, work.search);
 }
 
-bool MayDelete(const GameState& game, const ComputerWorkspace& work, int32_t player, int32_t word) {
+bool MayDelete(const ComputerPosition& position, const ComputerWorkspace& work, int32_t player,
+               int32_t word) {
   if (word < 0 || word >= work.graph.word_count || work.state[word] != kWordOpen) return false;
-  return RoomToDeleteFor(game, player);
+  return position.seats[player].may_delete;
 }
 
-bool MaySave(const GameState& game, const ComputerWorkspace& work, int32_t player, int32_t word) {
+bool MaySave(const ComputerPosition& position, const ComputerWorkspace& work, int32_t player,
+             int32_t word) {
   if (word < 0 || word >= work.graph.word_count || work.state[word] != kWordOpen) return false;
-  return RoomToSaveFor(game, player);
+  return position.seats[player].may_save;
 }
 
 bool ClaimStands(ComputerWorkspace& work, int32_t player, int32_t extra_word) {
@@ -145,12 +139,12 @@ bool ClaimStands(ComputerWorkspace& work, int32_t player, int32_t extra_word) {
   return WithWordAs(work, extra_word, kWordSaved, claim);
 }
 
-bool KeepsLadderWithout(const GameState& game, ComputerWorkspace& work, int32_t player,
+bool KeepsLadderWithout(const ComputerPosition& position, ComputerWorkspace& work, int32_t player,
                         int32_t word) {
-  const PlayerRecord& record = game.players[player];
-  if (!record.in_game) return false;
+  const SeatPosition& seat = position.seats[player];
+  if (!seat.in_game) return false;
   // The game searches again only for the players whose ladder holds the word.
-  if (!LadderHoldsWord(record.ladder, record.ladder_length, game.word_length,
+  if (!LadderHoldsWord(seat.ladder, seat.ladder_length, position.word_length,
                        work.graph.words[word].letters)) {
     return true;
   }
@@ -161,12 +155,18 @@ bool KeepsLadderWithout(const GameState& game, ComputerWorkspace& work, int32_t 
   });
 }
 
-uint32_t PlayersLeftAfterDeletion(const GameState& game, ComputerWorkspace& work, int32_t word) {
+uint32_t PlayersLeftAfterDeletion(const ComputerPosition& position, ComputerWorkspace& work,
+                                  int32_t word) {
   uint32_t left = 0;
-  for (int32_t p = 1; p <= game.player_count; ++p) {
-    if (KeepsLadderWithout(game, work, p, word)) left |= PlayerBit(p);
+  for (int32_t p = 1; p <= position.player_count; ++p) {
+    if (KeepsLadderWithout(position, work, p, word)) left |= PlayerBit(p);
   }
   return left;
+}
+
+bool DeletionRefused(const ComputerPosition& position, ComputerWorkspace& work, int32_t word) {
+  const uint32_t left = PlayersLeftAfterDeletion(position, work, word);
+  return RefusedForLeavingNobody(Move::kDelete, std::popcount(left));
 }
 
 }  // namespace lockup

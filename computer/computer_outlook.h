@@ -7,30 +7,30 @@
 
 #include <cstdint>
 
-#include "game/computer_workspace.h"
-#include "game/game_state.h"
+#include "computer/computer_position.h"
+#include "computer/computer_workspace.h"
 
 namespace lockup {
 
 struct Outlook {
   int32_t player_count = 0;
-  bool in_game[kMaxPlayers + 1] = {};
-  int32_t saves_needed[kMaxPlayers + 1] = {};
-  int32_t cut_size[kMaxPlayers + 1] = {};
+  bool in_game[kComputerSeatCapacity + 1] = {};
+  int32_t saves_needed[kComputerSeatCapacity + 1] = {};
+  int32_t cut_size[kComputerSeatCapacity + 1] = {};
 };
 
 // Whose measures to read, player by player (the position as it stands, or
 // one with a move tried out).
-using MeasureView = const PlayerMeasure * [kMaxPlayers + 1];
+using MeasureView = const PlayerMeasure * [kComputerSeatCapacity + 1];
 
 Outlook OutlookOf(const MeasureView& measures, int32_t player_count);
 
-// The outlook after `mover` saves ('s') or deletes ('d') `word` (an open
+// The outlook after `mover` saves (kSave) or deletes (kDelete) `word` (an open
 // word) in the position that `state` and `measures` describe. `state` is
 // changed while the measures are retaken and restored before returning.
 // For a deletion that would leave nobody in the game, `refused` is set.
 Outlook OutlookAfter(ComputerWorkspace& work, uint8_t* state, const MeasureView& measures,
-                     int32_t player_count, char move_letter, int32_t word, bool& refused);
+                     int32_t player_count, Move move, int32_t word, bool& refused);
 
 // The outlook's worth to `player` when the turn has just passed from `mover`
 // to the next player in the game; higher is better. kScoreWon and kScoreLost
