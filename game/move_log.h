@@ -55,6 +55,7 @@ struct MoveLog {
 // Appends the entry unless the table is full (then sets `full` and drops it).
 void AppendToMoveLog(MoveLog& log, const MoveLogEntry& entry);
 
+// Entries of the turn in play (made with the turn loop, game/turn_play.cpp).
 // The first key of the current turn came too late (the turn goes on).
 void LogTimeOut(GameState& game);
 

@@ -132,6 +132,24 @@ TurnOutcome PlayTurn(GameState& game) {
   return ruling.outcome;
 }
 
+void LogTimeOut(GameState& game) {
+  MoveLogEntry entry;
+  entry.turn = game.move_log.turns_begun;
+  entry.player = game.current_player;
+  entry.effect = MoveEffect::kTimedOut;
+  AppendToMoveLog(game.move_log, entry);
+}
+
+void LogHint(GameState& game, Move move, const WordField& word) {
+  MoveLogEntry entry;
+  entry.turn = game.move_log.turns_begun;
+  entry.player = game.current_player;
+  entry.move = move;
+  entry.word = word;
+  entry.effect = MoveEffect::kHint;
+  AppendToMoveLog(game.move_log, entry);
+}
+
 void AdvanceToNextPlayer(GameState& game) {
   // At most one round: with nobody in the game the player stays where he is.
   for (int32_t step = 0; step < game.player_count; ++step) {
