@@ -25,6 +25,9 @@ BoardMark MarkFor(const LastMoveMark& mark) {
   return board_mark;
 }
 
+// Long enough for a second key struck hastily after the first to fall in it.
+constexpr int32_t kGraceAfterComputerMilliseconds = 300;
+
 }  // namespace
 
 std::string_view PlayerName(const GameState& game, int32_t player) {
@@ -85,7 +88,14 @@ BoardContent BoardFor(const GameState& game, BoardWait wait, float seconds) {
 
 BoardKey ShowBoard(GameState& game, BoardWait wait, float seconds) {
   if (game.board_hidden) return BoardKey{};  // a replay rebuilding: nothing drawn or waited for
-  const BoardKey result = BoardView(BoardFor(game, wait, seconds));
+  BoardContent board = BoardFor(game, wait, seconds);
+  if ((wait == BoardWait::kKey || wait == BoardWait::kTimedKey) && game.keys_after_computer_turn) {
+    // Ours: an impatient second key struck at a computer's turn, or just
+    // after it, is no answer to the screen that follows it.
+    board.keys_dropped_milliseconds = kGraceAfterComputerMilliseconds;
+    game.keys_after_computer_turn = false;
+  }
+  const BoardKey result = BoardView(board);
   if (wait == BoardWait::kNone) return BoardKey{};
   return result;
 }

@@ -87,6 +87,7 @@ char MoverKey(GameState& game) {
   if (turn.next_key == turn.key_count) {
     if (!game.board_hidden) DropWaitingKeys(game);  // a replay rebuilding reads no keys
     turn.typing = false;
+    game.keys_after_computer_turn = true;
   }
   return key;
 }

@@ -144,7 +144,6 @@ bool DealRecordedGame(GameState& game, const ParsedRecord& record, RecordProblem
     game.players[p].moves_supplied = true;
   }
   game.word_length = record.letters;
-  CreateSearchTables(game.search_tables, game.word_length);
   const std::string list = WordListFileName(game.word_length);
   uint64_t digest = 0;
   if (list != record.word_list || !DigestFile(list.c_str(), digest) ||

@@ -48,7 +48,7 @@
 #include "game/record_keeping.h"
 #include "game/supplied_moves.h"
 #include "screen/terminal.h"
-#include "solver/search_tables.h"
+#include "solver/search_workspace.h"
 #include "words/random_numbers.h"
 #include "words/word_types.h"
 
@@ -158,10 +158,12 @@ struct GameState {
   // must be set before a computer moves.
   float computer_pace_seconds = 0.5f;
   ComputerTurn computer_turn;
+  // Ours: set as a computer's turn ends; the next key wait of a person's then
+  // drops the keys struck until a short grace after it has been drawn.
+  bool keys_after_computer_turn = false;
   ComputerWorkspace* computer_workspace = nullptr;
   MoveSupply move_supply;  // for the seats whose moves_supplied is set
 
-  SearchTables search_tables;        // created after the word length answer
   SearchWorkspace search_workspace;  // the game's own searches, one at a time
   MoveLog move_log;                  // every ruling of this game's turns, in order
   RecordKeeping records;             // for this game's record file

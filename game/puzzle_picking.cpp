@@ -25,8 +25,7 @@ constexpr std::string_view kStudyUntimed =
 // Ours: a word list that never yields an acceptable puzzle. The file name's
 // digit is filled in.
 constexpr std::string_view kUnusableList1 = "Sorry, but the word list words.?le cannot be used:";
-constexpr std::string_view kUnusableList2 =
-    "no puzzle with a ladder of four or more words could be dealt from it.";
+constexpr std::string_view kUnusableList2 = kNoPuzzleReason;
 
 // Redraws allowed in one game, after the first draws, before the word list
 // is given up as unusable. On the lists we ship a draw is refused about one
@@ -83,7 +82,7 @@ Verdict Judge(const LadderAnswer& answer) {
       break;
   }
   // A target equal to the start word or one or two steps from it.
-  if (answer.word_count < 4) return Verdict::kNewTarget;
+  if (answer.word_count < kShortestPuzzleLadder) return Verdict::kNewTarget;
   return Verdict::kAccepted;
 }
 

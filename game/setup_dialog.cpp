@@ -9,7 +9,6 @@
 #include "game/yes_no.h"
 #include "screen/clock_and_keys.h"
 #include "screen/terminal.h"
-#include "solver/search_tables.h"
 #include "words/program_stops.h"
 #include "words/random_numbers.h"
 
@@ -225,7 +224,6 @@ void AskWordLength(GameState& game) {
     }
     WriteLine(kSorry);
   }
-  CreateSearchTables(game.search_tables, game.word_length);
 }
 
 // Minutes typed on a line, as seconds. Blank lines are passed over; anything
@@ -324,7 +322,6 @@ void AskDailySetup(GameState& game) {
   SeatComputers(game, 2, ComputerStrength::kHard);
   DrawOrderOfPlay(game);
   game.word_length = 4;
-  CreateSearchTables(game.search_tables, game.word_length);
   game.time_limit_on = false;
 }
 

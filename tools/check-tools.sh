@@ -67,6 +67,11 @@ for kind in "$@"; do
       need dpkg-deb dpkg
       need dpkg-shlibdeps dpkg-dev
       need gzip gzip
+      need readelf binutils  # the package test reads the programs' hardening marks
+      # Optional: the package test runs lintian when it is there.
+      command -v lintian >/dev/null 2>&1 ||
+        echo "note: lintian is not installed; the package test leaves its check out" \
+          "(apt-get install lintian)" >&2
       ;;
     *)
       echo "check-tools.sh: unknown kind of build: $kind" >&2

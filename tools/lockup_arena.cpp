@@ -34,12 +34,12 @@
 #include "game/position_for_computer.h"
 #include "game/settle_after_move.h"
 #include "screen/terminal_scripted.h"
+#include "words/program_stops.h"
 
 namespace {
 
 using namespace lockup;
 
-constexpr int kExitUsage = 2;
 // A game still going after this many turns is stopped and counted apart:
 // the lists fill long before, so it would mean a loop.
 constexpr int32_t kTurnLimit = 2000;

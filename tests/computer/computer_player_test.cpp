@@ -22,7 +22,6 @@
 #include "game/position_for_computer.h"
 #include "game/puzzle_picking.h"
 #include "screen/terminal_scripted.h"
-#include "solver/search_tables.h"
 #include "solver/word_lookup.h"
 #include "tests/support/game_fixtures.h"
 #include "tests/support/turn_scenarios.h"
@@ -206,7 +205,6 @@ class ComputerGames {
               WordListProblem::kNone);
     game_->word_length = word_length_;
     game_->player_count = players_;
-    CreateSearchTables(game_->search_tables, word_length_);
     SetPlayerFlags(*game_);
     PickPuzzles(*game_);
     SetUpLists(*game_);

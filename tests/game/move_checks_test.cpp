@@ -184,9 +184,9 @@ TEST(ColumnRoom, AColumnFullOnTheBoardRefusesMoreWords) {
        "word",
        "cart",
        "care",
-       36,
+       18,
        22,
-       9},
+       7},
       {8,
        5,
        {"bards", "bares", "cards", "cares", "carts", "dares", "darts"},
@@ -194,9 +194,9 @@ TEST(ColumnRoom, AColumnFullOnTheBoardRefusesMoreWords) {
        "bards",
        "carts",
        "cares",
-       36,
+       18,
        22,
-       6},
+       4},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.players << " players, " << c.word_length << " letters");

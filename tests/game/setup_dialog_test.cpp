@@ -82,9 +82,6 @@ TEST_F(SetupDialog, WholeDialogWithWrongKeysAndATimeLimit) {
   EXPECT_TRUE(game->time_limit_on);
   EXPECT_FLOAT_EQ(game->study_seconds, 480.0f);
   EXPECT_FLOAT_EQ(game->turn_seconds, 180.0f);
-  EXPECT_EQ(game->search_tables.word_length, 4);
-  EXPECT_NE(game->search_tables.frontier_table, nullptr);
-  EXPECT_NE(game->search_tables.next_table, nullptr);
   EXPECT_EQ(std::set<std::string>({Name(1), Name(2)}), std::set<std::string>({"Ann", "Bob"}));
 }
 
@@ -219,8 +216,6 @@ TEST_F(SetupDialog, WordLengthIsThreeFourOrFive) {
   for (const char length : {'3', '4', '5'}) {
     Run(std::string("c1Ann\n26a") + length + "n");
     EXPECT_EQ(game->word_length, length - '0');
-    EXPECT_EQ(game->search_tables.word_length, length - '0');
-    EXPECT_NE(game->search_tables.frontier_table, nullptr);
     const auto dialog = Dialog();
     EXPECT_EQ(std::count(dialog.begin(), dialog.end(), kSorry), 3) << length;
   }

@@ -107,7 +107,7 @@ def test_without_googletest_the_game_builds(arguments):
                                  capture_output=True, text=True, timeout=30)
         check(version.returncode == 0 and version.stdout.startswith("letter-lockup "),
               f"the game built does not run: {version.returncode}, {version.stdout!r}")
-        for other in ("ladder", "lockup-arena"):
+        for other in ("ladder", "letter-lockup-ladder", "lockup-arena"):
             check(not os.path.exists(os.path.join(build_dir, other)), f"{other} was built too")
 
         # Asked for, the tests need GoogleTest and say which package has it.
