@@ -11,6 +11,7 @@
 #include "game/record_file.h"
 #include "lockup_version.h"
 #include "screen/local_clock.h"
+#include "words/printable_text.h"
 
 namespace lockup {
 
@@ -169,7 +170,9 @@ void WriteNow(GameState& game, StopCause cause) {
 void RecordAtStop(StopCause cause, void* context) {
   GameState& game = *static_cast<GameState*>(context);
   if (game.records.game_open) WriteNow(game, cause);
-  if (game.records.problem[0] != '\0') std::fprintf(stderr, "%s\n", game.records.problem);
+  if (game.records.problem[0] != '\0') {
+    std::fprintf(stderr, "%s\n", Printable(game.records.problem).c_str());
+  }
 }
 
 }  // namespace
@@ -268,7 +271,7 @@ void FinishGameRecord(GameState& game) {
 
 std::string RecordNote(const GameState& game) {
   if (game.records.last_path[0] == '\0') return "";
-  return "\nThis game's record: " + std::string(game.records.last_path);
+  return "\nThis game's record: " + Printable(game.records.last_path);
 }
 
 }  // namespace lockup

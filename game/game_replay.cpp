@@ -12,6 +12,7 @@
 #include "game/setup_dialog.h"
 #include "game/turn_play.h"
 #include "screen/terminal.h"
+#include "words/printable_text.h"
 #include "words/program_stops.h"
 #include "words/random_numbers.h"
 
@@ -60,7 +61,7 @@ int32_t MoveOfTurn(const ParsedRecord& record, int32_t turn) {
 [[noreturn]] void RefuseRecord(const std::string& path, const RecordProblem& problem) {
   std::string where = "letter-lockup: " + path;
   if (problem.line > 0) where += ", line " + std::to_string(problem.line);
-  StopProgram(where + ": " + problem.what, kExitError);
+  StopProgram(Printable(where + ": " + problem.what), kExitError);
 }
 
 // The whole game played through before anything is shown.

@@ -11,6 +11,7 @@
 
 #include "game/record_file.h"
 #include "game/record_reading.h"
+#include "words/printable_text.h"
 
 namespace lockup {
 
@@ -169,8 +170,19 @@ StatisticsReport GatherStatistics(const std::string& directory) {
 int PrintStatistics() {
   const std::string directory = RecordDirectory();
   const StatisticsReport report = GatherStatistics(directory);
-  for (const std::string& line : report.skipped) std::fprintf(stderr, "%s\n", line.c_str());
-  std::fputs(report.text.c_str(), stdout);
+  for (const std::string& line : report.skipped) {
+    std::fprintf(stderr, "%s\n", Printable(line).c_str());
+  }
+  // Names come from files anybody may have edited; the line ends stay.
+  std::string line;
+  for (const char character : report.text) {
+    if (character != '\n') {
+      line += character;
+      continue;
+    }
+    std::fprintf(stdout, "%s\n", Printable(line).c_str());
+    line.clear();
+  }
   return std::fflush(stdout) == 0 && !std::ferror(stdout) ? 0 : 1;
 }
 
