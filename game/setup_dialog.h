@@ -27,8 +27,10 @@ void AskWatchSetup(GameState& game);
 // hard computer takes the second seat, the order of play is drawn, and the
 // game has four letters and no time limit.
 void AskDailySetup(GameState& game);
-// Renumbers the seated players 1 to player_count by an order of play drawn
-// from game.random (their seats kept in game.records.seat_of).
+
+// Renumbers the seats by an order of play drawn from game.random (names,
+// computers and their strengths move with them; the seats as set up are kept
+// in game.records.seat_of); the setup draws it after the seats are taken.
 void DrawOrderOfPlay(GameState& game);
 
 }  // namespace lockup

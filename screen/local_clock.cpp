@@ -19,6 +19,12 @@ ClockReading LocalClockReading() {
   return reading;
 }
 
+int64_t MonotonicMilliseconds() {
+  timespec now{};
+  clock_gettime(CLOCK_MONOTONIC, &now);
+  return static_cast<int64_t>(now.tv_sec) * 1000 + now.tv_nsec / 1000000;
+}
+
 CalendarReading LocalCalendarReading() {
   const std::time_t now = std::time(nullptr);
   std::tm local{};

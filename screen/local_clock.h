@@ -1,4 +1,5 @@
-// The machine's local time of day, for the terminals that run on a real clock.
+// The machine's local time of day and its monotonic clock, for the terminals
+// that run on a real clock.
 #pragma once
 
 #include <cstdint>
@@ -8,6 +9,8 @@
 namespace lockup {
 
 ClockReading LocalClockReading();
+// CLOCK_MONOTONIC in milliseconds.
+int64_t MonotonicMilliseconds();
 
 // The local date and time to the second, with the zone's offset from UTC.
 struct CalendarReading {

@@ -181,6 +181,7 @@ TEST_F(ResigningPlayers, NoLeavesTheLastBoardWithGameOver) {
   const ScriptedStop stop = Play(kTwoPeople, "xn");  // x is asked again
   EXPECT_EQ(stop.status, kExitNormal);
   EXPECT_EQ(ScreenRow(24), "Game over; thank you.");
+  EXPECT_NE(ScreenRow(1).find("LETTER LOCKUP"), std::string::npos) << "the whole last board";
   EXPECT_EQ(MessageLog().back(), "Game over; thank you.");
   EXPECT_TRUE(testing::LogShowsInOrder({kQuestion, "Game over; thank you."}));
   EXPECT_TRUE(MessagesStarting("Match: ").empty());
