@@ -91,6 +91,7 @@ struct PlayerRecord {
   bool cut_off_untold = false;  // cut off by the last deletion, not yet told
   bool ladder_shown = false;
   bool is_computer = false;  // the game plays this seat itself
+  int32_t turns_taken = 0;   // Ours: for the summaries after the end
   ComputerStrength strength{};
   bool moves_supplied = false;                  // a computer seat whose moves come from move_supply
   WordField save_list[kSaveListCapacity] = {};  // entry k at [k - 1]

@@ -315,4 +315,14 @@ void AskWatchSetup(GameState& game) {
   game.time_limit_on = false;
 }
 
+void AskDailySetup(GameState& game) {
+  AskDisplay(game);
+  game.player_count = 2;
+  ReadNames(game, 1);
+  SeatComputers(game, 2, ComputerStrength::kHard);
+  DrawOrderOfPlay(game);
+  game.word_length = 4;
+  game.time_limit_on = false;
+}
+
 }  // namespace lockup

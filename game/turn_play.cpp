@@ -125,6 +125,7 @@ void LogRuling(GameState& game, const TurnStart& start, const Ruling& ruling) {
 TurnOutcome PlayTurn(GameState& game) {
   game.computer_turn = ComputerTurn{};
   ++game.move_log.turns_begun;
+  ++game.players[game.current_player].turns_taken;
   const TurnStart start = NoteTurnStart(game);
   const Ruling ruling = PlayMove(game);
   LogRuling(game, start, ruling);

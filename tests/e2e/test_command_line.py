@@ -33,7 +33,7 @@ def test_help_and_version(arguments):
                                    "       letter-lockup --replay FILE | --stats\n"
                                    "       letter-lockup --help | --version\n"),
           f"--help does not begin with the usage: {result.stdout!r}")
-    for text in ("--watch", "--seed N", "--no-record", "--replay FILE", "--stats", "--help", "--version", "words.3le", "Exit status"):
+    for text in ("--watch", "--seed N", "--no-record", "--replay FILE", "--stats", "--daily", "--help", "--version", "words.3le", "Exit status"):
         check(text in result.stdout, f"--help does not mention {text!r}")
     check(result.stderr == "", f"--help writes to standard error: {result.stderr!r}")
 
@@ -77,7 +77,7 @@ def test_wrong_arguments_get_the_usage(arguments):
         check(result.returncode == 2, f"{what}: exit status {result.returncode}, not 2")
         check(result.stdout == "", f"{what}: writes to standard output: {result.stdout!r}")
         lines = result.stderr.splitlines()
-        check(len(lines) == 4 and lines[0].startswith("letter-lockup: ") and problem in lines[0]
+        check(len(lines) == 5 and lines[0].startswith("letter-lockup: ") and problem in lines[0]
               and lines[1] == "Usage: letter-lockup [--watch] [--seed N] [--no-record]",
               f"{what}: standard error is {result.stderr!r}")
 

@@ -37,6 +37,7 @@ def test_a_person_against_the_computer(arguments):
             ("Players, begin puzzle study", " "),
             ("Ann, you saved the word", "y"),
             ("Want to see", "n"),
+            ("Another game with the same players? Y or N", "n"),
         ]
         # Ann saves words off every ladder, one a turn, and never claims: the
         # computer wins.
@@ -138,6 +139,8 @@ def test_a_hasty_second_key_after_the_computers_turn_is_no_move(arguments):
         game.type(" ")
         game.wait_for("Want to see")
         game.type("nnn")
+        game.wait_for("Another game with the same players? Y or N")
+        game.type("n")
         status = game.wait_exit()
         check(status == 0, f"exit status {status}, not 0", game)
 

@@ -547,6 +547,7 @@ def _rules(players, word_length):
         (": Save, Delete, Win, sAve-to-win, dElete-to-draw,", "r"),
         ("you've elected to resign.  Please confirm: Y or N.", "y"),
         ("Want to see", "n"),
+        ("Another game with the same players? Y or N", "n"),
     ]
 
 

@@ -19,13 +19,14 @@ namespace {
 constexpr char kChainList[] = "aaa\nbaa\nbba\nbbb\ncbb\nccb\nccc\ndcc\nddc\nddd\n";
 
 // Title pages, setup for Ann and Bob (no computer player), the study period;
-// then the first to move resigns, the other is left alone and wins, and every
-// report is declined.
+// then the first to move resigns, the other is left alone and wins, every
+// report is declined, and so is another game.
 constexpr char kKeys[] =
     "xxc20Ann\nBob\n3nx"
     "ry"
     "x"
-    "nnn";
+    "nnn"
+    "n";
 
 std::string FirstLine(const std::string& text) {
   return text.substr(0, text.find('\n'));

@@ -16,8 +16,8 @@
 #include <string>
 #include <vector>
 
-#include "game/board_messages.h"
 #include "computer/computer_player.h"
+#include "game/board_messages.h"
 #include "game/game_driver.h"
 #include "game/move_log.h"
 #include "game/record_file.h"
@@ -90,7 +90,7 @@ TEST(GameRecord, NamesEveryMoveAndEveryEnding) {
        {"result: won Bob", "ended: normal", "moves: 1", "move 1: Bob save-to-win cot: won"}},
       {"a deletion that cuts off two, the mover among them",
        {{"Ann", "dog"}, {"Bob", "hat"}, {"Cid", "dot"}},
-       "dcotyx",
+       "dcotyxxx",  // the reasons for Ann and Cid, the survivor's win
        {"result: won Bob", "ended: normal", "moves: 1",
         "move 1: Ann delete cot: cut off Ann, Cid; won Bob"}},
       {"a deletion refused, then a resignation",
@@ -167,8 +167,9 @@ TEST(GameRecord, WritesTheHeaderInTheOrderOfSetupAndTheTimeOutsAndHints) {
 constexpr char kChainList[] = "aaa\nbaa\nbba\nbbb\ncbb\nccb\nccc\ndcc\nddc\nddd\n";
 // Title pages, setup for Ann and Bob, the study period.
 constexpr char kSetupKeys[] = "xxc20Ann\nBob\n3nx";
-// The first to move resigns, the other wins, every report is declined.
-constexpr char kResignKeys[] = "ryxnnn";
+// The first to move resigns, the other wins, every report is declined, and
+// so is another game.
+constexpr char kResignKeys[] = "ryxnnnn";  // the last n: no other game
 
 class RecordedRun : public ::testing::Test {
  protected:

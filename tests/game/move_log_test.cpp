@@ -96,7 +96,7 @@ TEST(MoveLog, HoldsOneEntryPerRulingToTheEndOfTheGame) {
        {"turn 1 player 1 a cot: won, winner 1"}},
       {"a deletion that cuts two off, the mover among them",
        {{"Ann", "dog"}, {"Bob", "hat"}, {"Cid", "dot"}},
-       "dcotyx",
+       "dcotyxxx",  // the reasons for Ann and Cid, the survivor's win
        {"turn 1 player 1 d cot: cut off 1 3, winner 2"}},
       {"a plain deletion, then resignations",
        {{"Ann", "dog"}, {"Bob", "hat"}, {"Cid", "dot"}},
