@@ -24,25 +24,9 @@ uint32_t DrawSeed(RandomSource& random) {
 
 }  // namespace
 
-int32_t WinnerOf(const GameState& game, TurnOutcome outcome) {
-  switch (outcome) {
-    case TurnOutcome::kWonByClaim:
-      return game.current_player;
-    case TurnOutcome::kWonBySurvival:
-      return FirstPlayerInGame(game);
-    case TurnOutcome::kDrawClaimFailed:
-      return DrawClaimOpponent(game);
-    case TurnOutcome::kTurnPasses:
-    case TurnOutcome::kDrawn:
-    case TurnOutcome::kNobodyLeft:
-      break;
-  }
-  return 0;
-}
-
 void CountGame(MatchScore& match, const GameState& game, TurnOutcome outcome) {
   if (outcome == TurnOutcome::kDrawn) ++match.draws;
-  const int32_t winner = WinnerOf(game, outcome);
+  const int32_t winner = WinnerOf(game, outcome, DrawClaimOpponent(game));
   if (winner < 1 || winner > game.player_count) return;
   const int32_t seat = game.records.seat_of[winner];
   if (seat >= 1 && seat <= kMaxPlayers) ++match.wins[seat];

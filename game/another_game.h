@@ -16,8 +16,6 @@ struct MatchScore {
   int32_t draws = 0;
 };
 
-// Who won the game that ended so (a player number), 0 for nobody.
-int32_t WinnerOf(const GameState& game, TurnOutcome outcome);
 void CountGame(MatchScore& match, const GameState& game, TurnOutcome outcome);
 
 // "Another game with the same players? Y or N" on the last board, asked again

@@ -4,6 +4,7 @@
 
 #include "computer/computer_player.h"
 #include "game/another_game.h"
+#include "game/settle_after_move.h"
 #include "game/setup_dialog.h"
 #include "screen/local_clock.h"
 
@@ -34,7 +35,7 @@ std::string DailyShareLine(const GameState& game, TurnOutcome outcome, std::stri
   for (int32_t p = 1; p <= game.player_count; ++p) {
     (game.players[p].is_computer ? computer : person) = p;
   }
-  const int32_t winner = WinnerOf(game, outcome);
+  const int32_t winner = WinnerOf(game, outcome, DrawClaimOpponent(game));
   const char* result = winner == 0 ? "drawn" : winner == person ? "won" : "lost";
   const int32_t moves = person > 0 ? game.players[person].turns_taken : 0;
   std::string strength = "Hard";

@@ -194,4 +194,20 @@ TurnOutcome SettleAfterMove(GameState& game, const TurnMove& move) {
   return TurnOutcome::kTurnPasses;
 }
 
+int32_t WinnerOf(const GameState& game, TurnOutcome outcome, int32_t draw_claim_rival) {
+  switch (outcome) {
+    case TurnOutcome::kWonByClaim:
+      return game.current_player;
+    case TurnOutcome::kWonBySurvival:
+      return FirstPlayerInGame(game);
+    case TurnOutcome::kDrawClaimFailed:
+      return draw_claim_rival;
+    case TurnOutcome::kTurnPasses:
+    case TurnOutcome::kDrawn:
+    case TurnOutcome::kNobodyLeft:
+      break;
+  }
+  return 0;
+}
+
 }  // namespace lockup

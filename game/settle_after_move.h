@@ -26,4 +26,9 @@ int32_t FirstPlayerInGame(const GameState& game);
 // were in the game when the claim was made, cut off by it or not; 0 if none.
 int32_t DrawClaimOpponent(const GameState& game);
 
+// Who won the game a turn decided so (a player number; 0 for nobody): the
+// claimant, the one left, or at a failed draw claim the mover's rival, who the
+// caller names (he may be out by now).
+int32_t WinnerOf(const GameState& game, TurnOutcome outcome, int32_t draw_claim_rival);
+
 }  // namespace lockup

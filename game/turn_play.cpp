@@ -66,21 +66,12 @@ TurnStart NoteTurnStart(const GameState& game) {
   return start;
 }
 
-int32_t WinnerOf(const GameState& game, const TurnStart& start, TurnOutcome outcome) {
-  switch (outcome) {
-    case TurnOutcome::kWonByClaim:
-      return game.current_player;
-    case TurnOutcome::kWonBySurvival:
-      return FirstPlayerInGame(game);
-    case TurnOutcome::kDrawClaimFailed:
-      // The mover's one rival at the claim wins.
-      for (int32_t p = 1; p <= game.player_count; ++p) {
-        if (p != game.current_player && start.in_game[p]) return p;
-      }
-      return 0;
-    default:
-      return 0;
+// At a draw claim, the mover's one rival as the turn began.
+int32_t DrawClaimRival(const GameState& game, const TurnStart& start) {
+  for (int32_t p = 1; p <= game.player_count; ++p) {
+    if (p != game.current_player && start.in_game[p]) return p;
   }
+  return 0;
 }
 
 MoveEffect EffectOf(const GameState& game, const TurnStart& start, const Ruling& ruling,
@@ -116,7 +107,7 @@ void LogRuling(GameState& game, const TurnStart& start, const Ruling& ruling) {
   }
   entry.effect = EffectOf(game, start, ruling, entry.cut_off_players);
   entry.outcome = ruling.outcome;
-  entry.winner = WinnerOf(game, start, ruling.outcome);
+  entry.winner = WinnerOf(game, ruling.outcome, DrawClaimRival(game, start));
   AppendToMoveLog(game.move_log, entry);
 }
 

@@ -22,19 +22,6 @@ int32_t Opponent(const GameState& game) {
   return opponent;
 }
 
-int32_t WinnerOf(const GameState& game, TurnOutcome outcome, int32_t opponent) {
-  switch (outcome) {
-    case TurnOutcome::kWonByClaim:
-      return game.current_player;
-    case TurnOutcome::kWonBySurvival:
-      return FirstPlayerInGame(game);
-    case TurnOutcome::kDrawClaimFailed:
-      return opponent;
-    default:
-      return 0;
-  }
-}
-
 }  // namespace
 
 void SetUpUnattendedGame(GameState& game, const UnattendedSetup& setup, ComputerWorkspace& work) {
