@@ -297,6 +297,25 @@ int32_t OpenWordsFrom(const WordGraph& graph, const uint8_t* state, int32_t from
   return to >= 0 && to < count ? cost[to] : kUnreachable;
 }
 
+int32_t DisjointLadders(const WordGraph& graph, const uint8_t* state, int32_t from, int32_t to,
+                        int32_t most, GraphSearchWork& work) {
+  const int32_t count = graph.word_count;
+  if (from < 0 || to < 0 || from >= count || to >= count || state[from] == kWordGone ||
+      state[to] == kWordGone) {
+    return 0;
+  }
+  most = std::min(most, kCutCountLimit);
+  std::fill(work.flow, work.flow + count, uint8_t{0});
+  std::fill(work.flow_in_count, work.flow_in_count + count, uint8_t{0});
+  int32_t units = 0;
+  while (units < most) {
+    if (!FindAugmentingPath(graph, state, from, to, work)) break;
+    if (!Augment(work, to)) return most;  // cannot happen; counts as safe
+    ++units;
+  }
+  return units;
+}
+
 int32_t SmallestCut(const WordGraph& graph, const uint8_t* state, int32_t from, int32_t to,
                     int32_t* cut_words, int32_t& cut_count, uint8_t* carries_flow,
                     GraphSearchWork& work) {
@@ -307,14 +326,7 @@ int32_t SmallestCut(const WordGraph& graph, const uint8_t* state, int32_t from, 
       state[to] == kWordGone) {
     return 0;
   }
-  std::fill(work.flow, work.flow + count, uint8_t{0});
-  std::fill(work.flow_in_count, work.flow_in_count + count, uint8_t{0});
-  int32_t units = 0;
-  while (units < kCutCountLimit) {
-    if (!FindAugmentingPath(graph, state, from, to, work)) break;
-    if (!Augment(work, to)) return kCutCountLimit;  // cannot happen; counts as safe
-    ++units;
-  }
+  const int32_t units = DisjointLadders(graph, state, from, to, kCutCountLimit, work);
   for (int32_t w = 0; w < count; ++w) {
     if (state[w] == kWordOpen && work.flow[w] > 0) carries_flow[w] = 1;
   }
