@@ -81,18 +81,19 @@ Outlook OutlookAfter(ComputerWorkspace& work, uint8_t* state, const MeasureView&
     if (save) {
       outlook.saves_needed[p] = SavesNeededAfterSave(measure, word);
     } else if (OnCheapestLadder(measure, word)) {
-      outlook.saves_needed[p] = OpenWordsFrom(work.graph, state, work.start, measure.target,
-                                              work.scratch_cost, work.search);
+      outlook.saves_needed[p] = OpenWordsTo(work.graph, state, work.start, measure.target,
+                                            work.scratch_cost, work.search);
     }
     // Only a word the disjoint ladders run through can change the cut, and
     // the score tells cuts apart only up to kCutCountWeighed.
     const bool may_change =
         save ? measure.cut_size < kCutCountWeighed : measure.cut_size <= kCutCountWeighed;
     if (measure.carries_flow[word] != 0 && may_change) {
-      int32_t cut_count = 0;
-      outlook.cut_size[p] =
-          SmallestCut(work.graph, state, work.start, measure.target, work.scratch_cut, cut_count,
-                      work.scratch_flow, work.search);
+      // A deletion can only lower the cut: counting the disjoint ladders up
+      // to the old cut tells whether it did, without the walk that proves no
+      // more are left.
+      outlook.cut_size[p] = DisjointLadders(work.graph, state, work.start, measure.target,
+                                            save ? kCutCountLimit : measure.cut_size, work.search);
     }
     if (outlook.saves_needed[p] >= kUnreachable || outlook.cut_size[p] == 0) {
       outlook.in_game[p] = false;

@@ -70,8 +70,6 @@ struct ComputerWorkspace {
   uint8_t region_to[kGraphWordCapacity];
   // Scratch of one player's measure taken again after a move tried out.
   int16_t scratch_cost[kGraphWordCapacity];
-  uint8_t scratch_flow[kGraphWordCapacity];
-  int32_t scratch_cut[kCutCountLimit];
   ThreatScratch threats;
 };
 

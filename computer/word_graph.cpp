@@ -259,8 +259,10 @@ int32_t LadderWords(const WordGraph& graph, const uint8_t* state, int32_t from, 
   return 0;
 }
 
-int32_t OpenWordsFrom(const WordGraph& graph, const uint8_t* state, int32_t from, int32_t to,
-                      int16_t* cost, GraphSearchWork& work) {
+namespace {
+
+int32_t OpenWordsWalk(const WordGraph& graph, const uint8_t* state, int32_t from, int32_t to,
+                      bool stop_at_to, int16_t* cost, GraphSearchWork& work) {
   const int32_t count = graph.word_count;
   std::fill(cost, cost + count, kUnreachable);
   if (from < 0 || from >= count || state[from] == kWordGone) return kUnreachable;
@@ -273,7 +275,10 @@ int32_t OpenWordsFrom(const WordGraph& graph, const uint8_t* state, int32_t from
   int32_t next_size = 0;
   cost[from] = state[from] == kWordOpen ? 1 : 0;
   level[level_size++] = from;
+  const bool has_to = to >= 0 && to < count;
   for (int16_t c = cost[from]; level_size > 0; ++c) {
+    // Nothing of this level or later can make `to` cheaper than c.
+    if (stop_at_to && has_to && cost[to] <= c) break;
     for (int32_t k = 0; k < level_size; ++k) {
       const int32_t w = level[k];
       if (cost[w] != c) continue;  // reached more cheaply since
@@ -294,7 +299,19 @@ int32_t OpenWordsFrom(const WordGraph& graph, const uint8_t* state, int32_t from
     level_size = next_size;
     next_size = 0;
   }
-  return to >= 0 && to < count ? cost[to] : kUnreachable;
+  return has_to ? cost[to] : kUnreachable;
+}
+
+}  // namespace
+
+int32_t OpenWordsFrom(const WordGraph& graph, const uint8_t* state, int32_t from, int32_t to,
+                      int16_t* cost, GraphSearchWork& work) {
+  return OpenWordsWalk(graph, state, from, to, false, cost, work);
+}
+
+int32_t OpenWordsTo(const WordGraph& graph, const uint8_t* state, int32_t from, int32_t to,
+                    int16_t* cost, GraphSearchWork& work) {
+  return OpenWordsWalk(graph, state, from, to, true, cost, work);
 }
 
 int32_t DisjointLadders(const WordGraph& graph, const uint8_t* state, int32_t from, int32_t to,

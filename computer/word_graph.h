@@ -107,6 +107,11 @@ int32_t LadderWords(const WordGraph& graph, const uint8_t* state, int32_t from, 
 int32_t OpenWordsFrom(const WordGraph& graph, const uint8_t* state, int32_t from, int32_t to,
                       int16_t* cost, GraphSearchWork& work);
 
+// The same value at `to` alone, the walk stopping as soon as it is known;
+// `cost` is scratch.
+int32_t OpenWordsTo(const WordGraph& graph, const uint8_t* state, int32_t from, int32_t to,
+                    int16_t* cost, GraphSearchWork& work);
+
 // The open-word-disjoint ladders from `from` to `to`, counted up to `most`
 // (at most kCutCountLimit): as many deletions are needed to cut them apart.
 // The flow found stays in `work` (SmallestCut reads it).
