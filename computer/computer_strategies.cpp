@@ -22,6 +22,9 @@ namespace {
 constexpr int32_t kMostSaves = 30;              // of its own cheapest ladders
 constexpr int32_t kMostDeletionsPerRival = 24;  // of each rival's
 constexpr int32_t kMostCandidates = 120;
+// A reply's list: its own cut words and saves, two passes and one rival's
+// cut words and deletions fit (4 + 30 + 2 + 4 + 24).
+constexpr int32_t kMostReplies = 64;
 constexpr int32_t kMostLookAhead = 10;         // best moves looked at over the reply
 constexpr int32_t kLookAheadPlayerMoves = 20;  // look-ahead moves times players left
 
@@ -75,12 +78,31 @@ int32_t HarmlessWord(const ComputerPosition& position, ComputerWorkspace& work,
   return -1;
 }
 
+// Passing only delays. Once the mover's lists hold little more than the
+// saves he still needs (and a spare, for a deletion that puts him one
+// further back), and a rival has as much room left (he would outlast a war
+// of passes), it saves on rather than pass until it can only resign: a
+// rival who does not take his chance then loses. Measured against the
+// random player at five letters, which this keeps above 97 %.
+constexpr int32_t kSpareSaves = 2;
+bool MayPass(const ComputerPosition& position, const MeasureView& measures, int32_t mover) {
+  const SeatPosition& seat = position.seats[mover];
+  if (seat.saves_left > measures[mover]->saves_needed + kSpareSaves) return true;
+  int32_t most_rival_room = 0;
+  for (int32_t p = 1; p <= position.player_count; ++p) {
+    const SeatPosition& rival = position.seats[p];
+    if (p == mover || !rival.in_game) continue;
+    most_rival_room = std::max(most_rival_room, rival.saves_left + rival.deletions_left);
+  }
+  return seat.saves_left + seat.deletions_left > most_rival_room;
+}
+
 // The saves and deletions worth weighing for `mover`. With `real`, the
 // position is the game's own, and the words of the rivals' current ladders
 // (the ones the game searches again) are weighed too.
 void GatherMoves(const ComputerPosition& position, ComputerWorkspace& work, const uint8_t* state,
                  const MeasureView& measures, int32_t mover, bool real, bool thorough,
-                 MoveList& list) {
+                 MoveList& list, int32_t first_rival = 0) {
   std::fill(work.considered, work.considered + work.graph.word_count, uint8_t{0});
   const int32_t count = work.graph.word_count;
   if (position.seats[mover].may_save) {
@@ -97,7 +119,7 @@ void GatherMoves(const ComputerPosition& position, ComputerWorkspace& work, cons
       }
     }
   }
-  if (thorough) {
+  if (thorough && MayPass(position, measures, mover)) {
     // One move that passes, of the kind there is more room for, then the other.
     const SeatPosition& seat = position.seats[mover];
     const bool saves_first = seat.saves_left > seat.deletions_left;
@@ -109,7 +131,10 @@ void GatherMoves(const ComputerPosition& position, ComputerWorkspace& work, cons
     }
   }
   if (!position.seats[mover].may_delete) return;
-  for (int32_t p = 1; p <= position.player_count; ++p) {
+  // The rivals in seat order, `first_rival` (when given) before the others.
+  for (int32_t turn = 0; turn <= position.player_count; ++turn) {
+    const int32_t p = turn == 0 ? first_rival : turn;
+    if (p == 0 || (turn > 0 && p == first_rival)) continue;
     const PlayerMeasure& rival = *measures[p];
     if (p == mover || !rival.in_game) continue;
     if (rival.cut_size < kCutCountLimit) {
@@ -179,8 +204,10 @@ int32_t ValueAfterBestReply(const ComputerPosition& position, ComputerWorkspace&
   if (!now.in_game[replier]) return ScoreRace(now, judge, replier);
   // He claims at once, with or without one more save.
   if (now.saves_needed[replier] <= 1) return replier == judge ? kScoreWon : kScoreLost;
-  MoveList replies{scratch, 0, scratch_capacity};
-  GatherMoves(position, work, state, measures, replier, false, true, replies);
+  MoveList replies{scratch, 0, std::min(scratch_capacity, kMostReplies)};
+  // Replies against the judge first: in a crowded game the list is cut at
+  // kMostReplies, which two players never reach.
+  GatherMoves(position, work, state, measures, replier, false, true, replies, judge);
   int32_t best_for_replier = kScoreLost - 1;
   int32_t value = ScoreRace(now, judge, replier);
   for (int32_t k = 0; k < replies.count; ++k) {
