@@ -7,24 +7,39 @@ CMAKE_FLAGS ?=
 # A developer's build stops at a warning of ours (a plain cmake build does not).
 DEVELOPER_FLAGS := -DLOCKUP_WARNINGS_AS_ERRORS=ON
 
-.PHONY: all play test build configure check-tools clean format
+.PHONY: all play test build configure configure-tests check-tools check-play-tools clean format
 .PHONY: test-sanitize soak fuzz fuzz-replay valgrind build-release package dist
 
 all: build
 
 check-tools:
-	@sh tools/check-tools.sh
+	@sh tools/check-tools.sh test
 
-$(BUILD_DIR)/CMakeCache.txt: | check-tools
+check-play-tools:
+	@sh tools/check-tools.sh play
+
+# Configured without a word on the tests, the build has them when GoogleTest
+# is found and leaves them out when it is not.
+$(BUILD_DIR)/CMakeCache.txt:
 	cmake -S . -B $(BUILD_DIR) $(DEVELOPER_FLAGS) $(CMAKE_FLAGS)
 
 configure: $(BUILD_DIR)/CMakeCache.txt
 
-build: configure
+# A build first configured without the tests (by `make play` where GoogleTest
+# is missing) is configured again with them.
+configure-tests: check-tools
+	@$(MAKE) --no-print-directory configure
+	@grep -q '^LOCKUP_BUILD_TESTS:BOOL=ON$$' $(BUILD_DIR)/CMakeCache.txt || \
+	  cmake -S . -B $(BUILD_DIR) -DLOCKUP_BUILD_TESTS=ON
+
+build: configure-tests
 	cmake --build $(BUILD_DIR) --parallel $(JOBS)
 
-# The game reads its word lists from the current directory.
-play: build
+# Only what playing needs: the game alone is built, the tests' tools are not
+# asked for. The game reads its word lists from the current directory.
+play: check-play-tools
+	@$(MAKE) --no-print-directory configure
+	cmake --build $(BUILD_DIR) --parallel $(JOBS) --target letter-lockup
 	cd data && ../$(BUILD_DIR)/letter-lockup
 
 test: build

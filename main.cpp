@@ -28,7 +28,7 @@ int main(int argc, char** argv) {
       std::fputs(lockup::HelpText().c_str(), stdout);
       return AnswerWritten("help");
     case lockup::CommandAction::kVersion:
-      std::printf("letter-lockup %s\n", lockup::kProgramVersion);
+      std::printf("letter-lockup %s\n%s", lockup::kProgramVersion, lockup::kVersionNotice);
       return AnswerWritten("version");
     case lockup::CommandAction::kUsageError:
       std::fprintf(stderr, "letter-lockup: %s\n", line.problem.c_str());

@@ -9,7 +9,6 @@
 
 #include "game/game_state.h"
 #include "solver/ladder_search.h"
-#include "solver/search_tables.h"
 #include "words/word_list_file.h"
 
 namespace lockup::bench {
@@ -18,7 +17,6 @@ struct ShippedList {
   int32_t word_length = 0;
   PoolEntry words[kWordListCapacity];
   int32_t count = 0;
-  SearchTables tables;
   SearchWorkspace workspace;
 };
 
@@ -30,7 +28,7 @@ inline ShippedList& ListOf(int32_t word_length) {
     const std::string file =
         std::string(LOCKUP_SOURCE_DIR) + "/data/words." + std::to_string(word_length) + "le";
     ReadWordListFile(file, word_length, list.words, kWordListCapacity, list.count, nullptr);
-    CreateSearchTables(list.tables, word_length);
+    list.workspace.word_length = word_length;
     list.word_length = word_length;
   }
   return list;
@@ -59,10 +57,7 @@ inline std::vector<std::pair<WordField, WordField>> RandomPairs(const ShippedLis
 inline void SearchPair(ShippedList& list, const WordField& start, const WordField& target,
                        int32_t& result_length, LadderText& result) {
   const WordField pair[2] = {start, target};
-  const LadderAnswer answer =
-      LadderSearch(pair, list.word_length, ViewOf(list.words), list.count,
-                   list.tables.frontier_table.get(), list.tables.next_table.get(),
-                   list.tables.frontier_capacity, list.tables.max_ladder_words, list.workspace);
+  const LadderAnswer answer = LadderSearch(pair, ViewOf(list.words), list.count, list.workspace);
   WriteLadderText(answer, list.word_length, result_length, result);
 }
 

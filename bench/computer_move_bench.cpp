@@ -41,7 +41,6 @@ void PlayTimedGame(GameState& game, ComputerStrength strength, ComputerWorkspace
   game.player_count = 9;
   std::copy(list.words, list.words + list.count, game.word_list);
   game.word_count = list.count;
-  CreateSearchTables(game.search_tables, 5);
   SetPlayerFlags(game);
   PickPuzzles(game);
   SetUpLists(game);

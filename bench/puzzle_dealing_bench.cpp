@@ -17,7 +17,6 @@ void BM_DealNineFiveLetterPuzzles(benchmark::State& state) {
   game.player_count = 9;
   std::copy(list.words, list.words + list.count, game.word_list);
   game.word_count = list.count;
-  CreateSearchTables(game.search_tables, 5);
   uint32_t seed = 0;
   for (auto _ : state) {
     state.PauseTiming();

@@ -5,7 +5,6 @@
 
 #include <cstdint>
 
-#include "computer/computer_player.h"
 #include "computer/computer_position.h"
 #include "computer/computer_workspace.h"
 

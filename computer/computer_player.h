@@ -39,11 +39,6 @@ enum class ComputerStrength : int32_t {
   kRandom,  // a random legal move: the baseline the strengths are measured against
 };
 
-struct ComputerMove {
-  Move kind = Move::kResign;
-  WordField word = BlankWord();  // the word of a Save, Delete, sAve-to-win or dElete-to-draw
-};
-
 // The scratch a computer thinks in (computer/computer_workspace.h); the caller
 // owns it (one per game is enough: computers move one at a time). It is
 // large: keep it static or on the heap, not on the stack.

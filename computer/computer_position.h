@@ -1,11 +1,12 @@
 // The position a computer player is asked to move in, as the game hands it
 // over: a value built in one place of game/, so that the computer reads
 // nothing of the game's own records and can be handed a position from
-// anywhere (a test, a tool).
+// anywhere (a test, a tool); and the move it answers with.
 #pragma once
 
 #include <cstdint>
 
+#include "words/move_kinds.h"
 #include "words/random_numbers.h"
 #include "words/word_types.h"
 
@@ -47,6 +48,12 @@ struct ComputerPosition {
   const WordField* deleted_words = nullptr;
   int32_t deleted_count = 0;
   WordField start_word = BlankWord();
+};
+
+// What a computer answers: a move and, for the moves that take one, its word.
+struct ComputerMove {
+  Move kind = Move::kResign;
+  WordField word = BlankWord();  // the word of a Save, Delete, sAve-to-win or dElete-to-draw
 };
 
 }  // namespace lockup

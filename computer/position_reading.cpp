@@ -82,7 +82,7 @@ auto WithWordAs(ComputerWorkspace& work, int32_t word, uint8_t as, Ask&& ask) {
 bool ReadPosition(const ComputerPosition& position, ComputerWorkspace& work) {
   if (!GraphFitsGame(position, work) && !RebuildGraph(position, work)) return false;
   const WordGraph& graph = work.graph;
-  work.most_ladder_words = LongestLadderWords(position.word_length);
+  work.most_ladder_words = LimitsForWordLength(position.word_length).longest_ladder_words;
   int32_t next = 0;
   for (int32_t w = 0; w < graph.word_count; ++w) {
     const bool in_pool =

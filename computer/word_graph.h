@@ -18,7 +18,7 @@
 
 namespace lockup {
 
-constexpr int32_t kGraphWordCapacity = 5800;
+constexpr int32_t kGraphWordCapacity = kWordListCapacity;
 constexpr int32_t kGraphLongestWord = 5;
 constexpr int32_t kGraphGroupKinds = kGraphLongestWord + 1;  // positions, then anagrams
 // Cuts are counted up to this many words: a player that needs more

@@ -18,7 +18,7 @@
 #include "screen/terminal.h"
 #include "screen/terminal_scripted.h"
 #include "solver/ladder_search.h"
-#include "solver/search_tables.h"
+#include "solver/search_workspace.h"
 #include "tools/ladder_answers.h"
 #include "words/word_list_file.h"
 
@@ -41,7 +41,6 @@ struct ListGraph {
   int32_t count = 0;
   std::vector<std::string> words;
   std::vector<std::vector<int32_t>> moves;  // by index into words
-  SearchTables tables;
   SearchWorkspace workspace;
 };
 
@@ -87,7 +86,7 @@ void LoadList(ListGraph& list, const std::string& name, int32_t word_length) {
       AddMove(list, k, letters);
     } while (std::next_permutation(letters.begin(), letters.end()));
   }
-  CreateSearchTables(list.tables, word_length);
+  list.workspace.word_length = word_length;
 }
 
 std::vector<ListGraph>& Lists() {
@@ -153,12 +152,9 @@ void CheckAnswer(ListGraph& list, std::string_view line) {
   target.copy(pair[1].letters, target.size());
   LadderText result{};
   int32_t result_length = -1;
-  const SearchTables& tables = list.tables;
   LadderAnswer found;
   try {
-    found = LadderSearch(pair, list.word_length, view, list.count, tables.frontier_table.get(),
-                         tables.next_table.get(), tables.frontier_capacity, tables.max_ladder_words,
-                         list.workspace);
+    found = LadderSearch(pair, view, list.count, list.workspace);
   } catch (const ScriptedStop& stop) {
     Fault("the search stopped: " + stop.last_words);
   }
@@ -172,7 +168,7 @@ void CheckAnswer(ListGraph& list, std::string_view line) {
   // with a round trip through a neighbour, or with no solution when it finds
   // none; only the soundness of a ladder is checked.
   const bool to_itself = start == target;
-  const int32_t longest = tables.max_ladder_words - 1;
+  const int32_t longest = LimitsForWordLength(list.word_length).longest_ladder_words;
   const bool no_solution = std::string_view(result.text, 11) == "No solution";
   if (no_solution) {
     if (result_length != -1) Fault(pair_text + ": the length changed without a ladder");

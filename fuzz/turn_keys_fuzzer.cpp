@@ -25,7 +25,7 @@
 #include "game/puzzle_picking.h"
 #include "screen/terminal.h"
 #include "screen/terminal_scripted.h"
-#include "solver/search_tables.h"
+#include "solver/search_workspace.h"
 #include "tests/soak/game_invariants.h"
 #include "words/random_numbers.h"
 #include "words/word_list_file.h"
@@ -91,10 +91,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   ResetScriptedTerminal();
   SetScriptedClock(10, data[1] >> 2, data[2] % 60, data[2] % 100);
-  // One game state and one set of search tables for every input: allocated
+  // One game state and one search workspace for every input: allocated
   // afresh each time, they would cost more than most inputs' turns.
   static const auto game = std::make_unique<GameState>();
-  static SearchTables tables_by_length[kPoolEntryWidth + 1];
+  static SearchWorkspace workspace;
   static const auto computer_workspace = std::make_unique<ComputerWorkspace>();
   *game = GameState{};
   // The deal comes from the game's generator alone; the input chooses it.
@@ -117,9 +117,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::memcpy(game->word_list, list.entries.data(),
               static_cast<size_t>(list.count) * sizeof(PoolEntry));
   game->word_count = list.count;
-  SearchTables& tables = tables_by_length[game->word_length];
-  if (!tables.frontier_table) CreateSearchTables(tables, game->word_length);
-  game->search_tables = std::move(tables);
+  game->search_workspace = std::move(workspace);
 
   try {
     SetPlayerFlags(*game);
@@ -151,6 +149,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
   }
   SetReadHook(nullptr);
-  tables = std::move(game->search_tables);
+  workspace = std::move(game->search_workspace);
   return 0;
 }

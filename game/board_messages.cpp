@@ -1,10 +1,7 @@
 #include "game/board_messages.h"
 
-#include <algorithm>
 #include <cstring>
 
-#include "game/computer_seats.h"
-#include "game/computer_turn.h"
 #include "screen/text_cells.h"
 
 namespace lockup {
@@ -21,11 +18,6 @@ int32_t WithinZeroTo(int32_t value, int32_t limit) {
   return value > limit ? limit : value;
 }
 
-BoardWait WaitAskedFor(const GameState& game) {
-  if (game.timed_wait) return game.key_wait ? BoardWait::kTimedKey : BoardWait::kPause;
-  return game.key_wait ? BoardWait::kKey : BoardWait::kNone;
-}
-
 BoardMark MarkFor(const LastMoveMark& mark) {
   BoardMark board_mark{mark.player, MarkedList::kNone, mark.index};
   if (mark.list_kind == kMarkSaveList) board_mark.list = MarkedList::kSaveList;
@@ -33,25 +25,8 @@ BoardMark MarkFor(const LastMoveMark& mark) {
   return board_mark;
 }
 
-constexpr std::string_view kMoreToCome = "  (Strike any key...)";
-
-// Bytes of the longest start of `text` that ends with a word, is followed by
-// a blank and holds at most `cells` characters; one ending in a punctuation
-// mark is taken before one that does not. 0 when no word fits.
-int32_t SplitAfterWord(std::string_view text, int32_t cells) {
-  int32_t after_any_word = 0;
-  int32_t after_punctuation = 0;
-  for (size_t at = 1; at < text.size(); ++at) {
-    if (text[at] != ' ' || text[at - 1] == ' ') continue;
-    if (CellCount(text.substr(0, at)) > cells) break;
-    after_any_word = static_cast<int32_t>(at);
-    constexpr std::string_view kPunctuation = ",.;:!?";
-    if (kPunctuation.find(text[at - 1]) != std::string_view::npos) {
-      after_punctuation = static_cast<int32_t>(at);
-    }
-  }
-  return after_punctuation > 0 ? after_punctuation : after_any_word;
-}
+// Long enough for a second key struck hastily after the first to fall in it.
+constexpr int32_t kGraceAfterComputerMilliseconds = 300;
 
 }  // namespace
 
@@ -83,11 +58,11 @@ std::string_view CurrentMessage(const GameState& game) {
   return {game.board_message, static_cast<size_t>(game.board_message_length)};
 }
 
-BoardContent BoardFor(const GameState& game, float seconds) {
+BoardContent BoardFor(const GameState& game, BoardWait wait, float seconds) {
   BoardContent board;
   board.word_length = game.word_length;
   board.column_count = game.player_count;
-  board.colours = ColourSetFor(game.display_kind, game.true_colour);
+  board.colours = ColourSetFor(game.display_kind, game.answered_colour);
   board.start_word = game.start_word;
   const int32_t columns = WithinZeroTo(game.player_count, kMaxPlayers);
   for (int32_t p = 1; p <= columns; ++p) {
@@ -106,58 +81,35 @@ BoardContent BoardFor(const GameState& game, float seconds) {
   board.message_length = WithinZeroTo(game.board_message_length, kMessageBytes);
   std::memcpy(board.message, game.board_message, static_cast<size_t>(board.message_length));
   board.mark = MarkFor(game.last_move_mark);
-  board.wait = WaitAskedFor(game);
+  board.wait = wait;
   board.seconds = seconds;
   return board;
 }
 
-void ShowBoard(GameState& game, BoardWait wait, float seconds) {
-  game.timed_wait = wait == BoardWait::kTimedKey || wait == BoardWait::kPause;
-  game.key_wait = wait == BoardWait::kTimedKey || wait == BoardWait::kKey;
-  const BoardKey result = BoardView(BoardFor(game, seconds));
-  if (wait == BoardWait::kNone) return;  // nothing was waited for: the last key stands
-  game.key_struck = result.struck;
-  game.key = result.key;
+BoardKey ShowBoard(GameState& game, BoardWait wait, float seconds) {
+  BoardContent board = BoardFor(game, wait, seconds);
+  if ((wait == BoardWait::kKey || wait == BoardWait::kTimedKey) && game.keys_after_computer_turn) {
+    // Ours: an impatient second key struck at a computer's turn, or just
+    // after it, is no answer to the screen that follows it.
+    board.keys_dropped_milliseconds = kGraceAfterComputerMilliseconds;
+    game.keys_after_computer_turn = false;
+  }
+  const BoardKey result = BoardView(board);
+  if (wait == BoardWait::kNone) return BoardKey{};
+  return result;
 }
 
-char WaitForKeyOnBoard(GameState& game) {
-  if (NoPersonPlays(game)) return AnswerForNobody(game);
-  do {
-    ShowBoard(game, BoardWait::kKey);
-  } while (!game.key_struck);
-  return game.key;
+char ReadKeyOnBoard(GameState& game) {
+  for (;;) {
+    const BoardKey result = ShowBoard(game, BoardWait::kKey);
+    if (result.struck) return result.key;
+  }
 }
 
-void ShowMessage(GameState& game, std::initializer_list<std::string_view> pieces, BoardWait wait,
-                 float seconds) {
+BoardKey ShowMessage(GameState& game, std::initializer_list<std::string_view> pieces,
+                     BoardWait wait, float seconds) {
   SetMessage(game, pieces);
-  ShowBoard(game, wait, seconds);
-}
-
-void ShowWithKeyWait(GameState& game, std::initializer_list<std::string_view> body,
-                     std::string_view ending) {
-  // The body run together; names and fixed texts stay far below this.
-  char whole[2 * kMessageBytes];
-  size_t length = 0;
-  for (const std::string_view piece : body) {
-    const size_t room = sizeof whole - length;
-    const std::string_view kept = piece.substr(0, std::min(piece.size(), room));
-    kept.copy(whole + length, kept.size());
-    length += kept.size();
-  }
-  std::string_view rest(whole, length);
-  const int32_t ending_cells = CellCount(ending);
-  while (CellCount(rest) + ending_cells > kMessageCharacters) {
-    const int32_t split =
-        SplitAfterWord(rest, kMessageCharacters - static_cast<int32_t>(kMoreToCome.size()));
-    if (split == 0) break;  // one long word: the line keeps what fits
-    SetMessage(game, {rest.substr(0, static_cast<size_t>(split)), kMoreToCome});
-    WaitForKeyOnBoard(game);
-    rest.remove_prefix(static_cast<size_t>(split));
-    while (!rest.empty() && rest.front() == ' ') rest.remove_prefix(1);
-  }
-  SetMessage(game, {rest, ending});
-  WaitForKeyOnBoard(game);
+  return ShowBoard(game, wait, seconds);
 }
 
 }  // namespace lockup

@@ -20,27 +20,18 @@ void SetMessage(GameState& game, std::initializer_list<std::string_view> pieces)
 void AppendToMessage(GameState& game, std::string_view piece);
 std::string_view CurrentMessage(const GameState& game);
 
-// What the board shows of the game, and the wait that game.timed_wait and
-// game.key_wait ask for.
-BoardContent BoardFor(const GameState& game, float seconds);
+// What the board shows of the game, with the wait asked for.
+BoardContent BoardFor(const GameState& game, BoardWait wait, float seconds);
 
-// Draws the board with the current message and waits as asked; the key
-// struck, if any, is in game.key with game.key_struck (both kept when nothing
-// is waited for).
-void ShowBoard(GameState& game, BoardWait wait, float seconds = 0.0f);
-// Shows the board and waits without limit for a key; returns it (also in
-// game.key). Only a key struck ends the wait. In a game of computers alone
-// nobody would strike it: the game answers itself (AnswerForNobody).
-char WaitForKeyOnBoard(GameState& game);
-// Shows the body followed by its ending and waits for a key. When a long
-// name makes the whole pass the message line, the body is shown over two
-// (or more) messages split after a word, after a punctuation mark where one
-// fits: each but the last ends in "  (Strike any key...)" and waits for its
-// key, the last ends with `ending`. A text that fits is shown as it stands.
-void ShowWithKeyWait(GameState& game, std::initializer_list<std::string_view> body,
-                     std::string_view ending);
+// Draws the board with the current message and waits as asked; returns the
+// key struck, if any (none when nothing is waited for).
+BoardKey ShowBoard(GameState& game, BoardWait wait, float seconds = 0.0f);
+// Shows the board and waits without limit for a person's key; returns it.
+// Only a key struck ends the wait. Every wait that may fall to a game of
+// computers alone goes through WaitForKeyOnBoard (game/key_waits.h) instead.
+char ReadKeyOnBoard(GameState& game);
 // SetMessage and ShowBoard in one.
-void ShowMessage(GameState& game, std::initializer_list<std::string_view> pieces, BoardWait wait,
-                 float seconds = 0.0f);
+BoardKey ShowMessage(GameState& game, std::initializer_list<std::string_view> pieces,
+                     BoardWait wait, float seconds = 0.0f);
 
 }  // namespace lockup

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <utility>
 
+#include "words/printable_text.h"
+
 namespace lockup {
 
 namespace {
@@ -86,7 +88,7 @@ constexpr OptionRule kOptions[] = {
 CommandLine UsageError(std::string problem) {
   CommandLine line;
   line.action = CommandAction::kUsageError;
-  line.problem = std::move(problem);
+  line.problem = Printable(problem);  // an argument's control characters as '?'
   return line;
 }
 

@@ -7,10 +7,9 @@
 #include <string_view>
 
 #include "game/game_driver.h"
+#include "words/program_stops.h"
 
 namespace lockup {
-
-constexpr int kExitUsage = 2;  // wrong arguments on the command line
 
 enum class CommandAction {
   kPlay,        // play a game with `options`

@@ -2,11 +2,26 @@
 
 #include <string_view>
 
+#include "screen/board_view.h"
+#include "screen/text_cells.h"
+
 namespace lockup {
 
 namespace {
 
+// Ours: the board cuts a name to its column, so with eight or nine players
+// "Computer 1" and "Computer 2" (and "Medium 1" with nine) would both show as
+// "Compute" or "Medium". Where the whole word and its number do not fit, the
+// seats go by a short word of ours that always does.
 constexpr std::string_view kComputerName = "Computer";
+constexpr std::string_view kShortComputerName = "CPU";
+
+// The word a watched seat is named after, short where the whole one with its
+// number would not fit ("Med 1" for "Medium 1" with nine players).
+std::string_view StrengthName(ComputerStrength strength, bool whole) {
+  if (!whole && strength == ComputerStrength::kMedium) return "med";
+  return StrengthWord(strength);
+}
 
 char FoldAscii(char byte) {
   return byte >= 'A' && byte <= 'Z' ? static_cast<char>(byte - 'A' + 'a') : byte;
@@ -20,8 +35,18 @@ bool SameName(std::string_view a, std::string_view b) {
   return true;
 }
 
-std::string_view NameOf(const PlayerRecord& player) {
-  return {player.name, static_cast<size_t>(player.name_length)};
+// The name as the board shows it over the player's column: cut to the room,
+// trailing blanks dropped (a name that fits is shown whole).
+std::string_view ShownName(const PlayerRecord& player, int32_t room) {
+  std::string_view name(player.name, static_cast<size_t>(player.name_length));
+  name = name.substr(0, static_cast<size_t>(BytesForCells(name, room)));
+  while (!name.empty() && name.back() == ' ') name.remove_suffix(1);
+  return name;
+}
+
+// "Base" or "Base N" fits a column whole.
+bool NameFits(std::string_view base, int32_t number, int32_t room) {
+  return static_cast<int32_t>(base.size()) + (number > 0 ? 2 : 0) <= room;
 }
 
 void GiveName(PlayerRecord& player, std::string_view base, int32_t number) {
@@ -35,26 +60,42 @@ void GiveName(PlayerRecord& player, std::string_view base, int32_t number) {
   for (int32_t k = length; k < kNameBytes; ++k) player.name[k] = ' ';
 }
 
+// Whether a person before `before_seat` goes by the name, or shows it over his
+// column.
 bool NameTaken(const GameState& game, int32_t before_seat, std::string_view base, int32_t number) {
   PlayerRecord candidate;
   GiveName(candidate, base, number);
+  const std::string_view name(candidate.name, static_cast<size_t>(candidate.name_length));
+  const int32_t room = BoardNameRoom(game.player_count);
   for (int32_t p = 1; p < before_seat; ++p) {
-    if (SameName(NameOf(game.players[p]), NameOf(candidate))) return true;
+    if (SameName(ShownName(game.players[p], room), name)) return true;
   }
   return false;
+}
+
+// The word the computers' names are made of: "Computer" where it fits with
+// the number it may need, otherwise the short one.
+std::string_view ComputerBase(const GameState& game, int32_t first_seat, int32_t computers) {
+  const int32_t room = BoardNameRoom(game.player_count);
+  if (computers == 1 && NameFits(kComputerName, 0, room) &&
+      !NameTaken(game, first_seat, kComputerName, 0)) {
+    return kComputerName;
+  }
+  return NameFits(kComputerName, kMaxPlayers, room) ? kComputerName : kShortComputerName;
 }
 
 }  // namespace
 
 void SeatComputers(GameState& game, int32_t first_seat, ComputerStrength strength) {
   const int32_t computers = game.player_count - first_seat + 1;
+  const std::string_view base = ComputerBase(game, first_seat, computers);
   // Numbers 1 to 9 are enough: the people before first_seat can take at most
   // as many of them as there are seats short of nine.
   int32_t number = computers == 1 ? 0 : 1;
   for (int32_t p = first_seat; p <= game.player_count; ++p) {
-    while (number <= kMaxPlayers && NameTaken(game, p, kComputerName, number)) ++number;
+    while (number <= kMaxPlayers && NameTaken(game, p, base, number)) ++number;
     PlayerRecord& player = game.players[p];
-    GiveName(player, kComputerName, number);
+    GiveName(player, base, number);
     player.is_computer = true;
     player.strength = strength;
     ++number;
@@ -65,14 +106,18 @@ void SeatWatchedComputers(GameState& game) {
   static constexpr ComputerStrength kTaken[] = {ComputerStrength::kHard, ComputerStrength::kMedium,
                                                 ComputerStrength::kEasy};
   const int32_t count = game.player_count;
+  const int32_t room = BoardNameRoom(count);
   for (int32_t p = 1; p <= count; ++p) {
     const int32_t kind = (p - 1) % 3;
     const int32_t same_kind = (count - 1 - kind) / 3 + 1;  // seats of this strength in all
+    const int32_t number = same_kind > 1 ? (p - 1) / 3 + 1 : 0;
     PlayerRecord& player = game.players[p];
     player.is_computer = true;
     player.strength = kTaken[kind];
-    GiveName(player, StrengthWord(player.strength), same_kind > 1 ? (p - 1) / 3 + 1 : 0);
-    player.name[0] = static_cast<char>(player.name[0] - 'a' + 'A');  // "Hard", "Medium", "Easy"
+    const bool whole = NameFits(StrengthWord(player.strength), number, room);
+    GiveName(player, StrengthName(player.strength, whole), number);
+    // "Hard", "Medium", "Med", "Easy"
+    player.name[0] = static_cast<char>(player.name[0] - 'a' + 'A');
   }
 }
 

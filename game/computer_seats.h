@@ -13,12 +13,15 @@ namespace lockup {
 // Seats first_seat to player_count become computers of that strength, named
 // "Computer" when there is one of them and "Computer 1", "Computer 2", ...
 // when there are more, passing over any name a person took (seats before
-// first_seat, compared without regard to the case of ASCII letters).
+// first_seat, as the board shows them, compared without regard to the case of
+// ASCII letters). Where such a name would not fit its column whole (eight or
+// nine players), "CPU" takes the place of "Computer".
 void SeatComputers(GameState& game, int32_t first_seat, ComputerStrength strength);
 
 // Every seat a computer, the strengths taken in turn hard, medium, easy, each
 // named after its strength ("Hard", or "Hard 1", "Hard 2" when the strength
-// plays more than once): a game to watch.
+// plays more than once; "Med 1" with nine seats, where "Medium 1" would not
+// fit its column): a game to watch.
 void SeatWatchedComputers(GameState& game);
 
 bool AnyComputerPlays(const GameState& game);

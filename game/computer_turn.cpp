@@ -62,7 +62,7 @@ bool MoverIsComputer(const GameState& game) {
 }
 
 char MoverKey(GameState& game) {
-  if (!MoverIsComputer(game)) return WaitForKeyOnBoard(game);
+  if (!MoverIsComputer(game)) return ReadKeyOnBoard(game);
   ComputerTurn& turn = game.computer_turn;
   ShowBoard(game, BoardWait::kNone);
   if (turn.next_key >= turn.key_count) ChooseKeys(game);
@@ -71,9 +71,8 @@ char MoverKey(GameState& game) {
   if (turn.next_key == turn.key_count) {
     DropWaitingKeys(game);
     turn.typing = false;
+    game.keys_after_computer_turn = true;
   }
-  game.key = key;
-  game.key_struck = true;
   return key;
 }
 
@@ -85,9 +84,7 @@ void ShowComputerStep(GameState& game) {
 char AnswerForNobody(GameState& game) {
   ShowBoard(game, BoardWait::kNone);
   Pause(game, kReadingSteps * game.computer_pace_seconds);
-  game.key = 'y';
-  game.key_struck = true;
-  return game.key;
+  return 'y';
 }
 
 }  // namespace lockup

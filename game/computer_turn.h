@@ -2,8 +2,10 @@
 // where a person's key would be read, the computer's is struck instead, one
 // step at a time, each step left on the board for the pace. A key struck
 // during a computer's turn skips the turn's remaining pauses and is dropped;
-// it is never taken as a move. In a game of computers alone the game also
-// answers every question and "(Strike any key...)" itself.
+// it is never taken as a move, nor is one struck just after the turn (the
+// next key wait drops those: game.keys_after_computer_turn). In a game of
+// computers alone the game also answers every question and "(Strike any
+// key...)" itself.
 #pragma once
 
 #include "game/game_state.h"

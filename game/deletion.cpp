@@ -6,7 +6,7 @@
 
 namespace lockup {
 
-TurnOutcome ApplyDeletion(GameState& game) {
+TurnOutcome ApplyDeletion(GameState& game, const TurnMove& deletion) {
   // The move checks made sure of the room; nothing is written past the list.
   if (game.deleted_count >= kDeletedWordsCapacity) return TurnOutcome::kTurnPasses;
 
@@ -14,12 +14,12 @@ TurnOutcome ApplyDeletion(GameState& game) {
     PlayerRecord& record = game.players[p];
     if (!record.in_game) continue;
     record.on_ladder_hit = LadderHoldsWord(record.ladder, record.ladder_length, game.word_length,
-                                           game.typed_word.letters);
+                                           deletion.word.letters);
   }
 
   // Appended only; the settlement sorts the list once the deletion stands.
-  game.deleted_words[game.deleted_count++] = WordOf(game.typed_word.letters, game.word_length);
-  RemoveWord(game.word_list, game.word_count, game.word_pool_index);
+  game.deleted_words[game.deleted_count++] = WordOf(deletion.word.letters, game.word_length);
+  RemoveWord(game.word_list, game.word_count, deletion.pool_position);
 
   for (int32_t p = 1; p <= game.player_count; ++p) {
     PlayerRecord& record = game.players[p];
@@ -31,11 +31,11 @@ TurnOutcome ApplyDeletion(GameState& game) {
     if (record.in_game && record.on_ladder_hit) {
       if (SearchPlayerLadder(game, p).kind != LadderKind::kFound) {
         record.in_game = false;
-        record.cut_off = true;
+        record.cut_off_untold = true;
       }
     }
   }
-  return SettleAfterMove(game);
+  return SettleAfterMove(game, deletion);
 }
 
 }  // namespace lockup

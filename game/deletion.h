@@ -5,12 +5,13 @@
 #pragma once
 
 #include "game/game_state.h"
+#include "game/turn_move.h"
 #include "game/turn_outcome.h"
 
 namespace lockup {
 
-// game.typed_word at game.word_pool_index of the word pool; ends with the
+// The move's word, at its pool_position of the word pool; ends with the
 // settlement.
-TurnOutcome ApplyDeletion(GameState& game);
+TurnOutcome ApplyDeletion(GameState& game, const TurnMove& deletion);
 
 }  // namespace lockup

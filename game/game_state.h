@@ -7,7 +7,9 @@
 // (puzzle_picking), then turns (turn_play: move_entry, move_checks, deletion,
 // win_claim, settle_after_move) until one decides the game, and the reports
 // (solution_reports). Every routine takes the GameState and changes it in
-// place; nothing of the game lives anywhere else.
+// place; nothing of the game lives anywhere else. What lasts only one call
+// is passed, not kept here: a turn's move goes from phase to phase as a
+// TurnMove (game/turn_move.h), a board wait returns the key it read.
 //
 // Who owns what. The game owns every list, ladder and message here, the
 // random generator and the solver's tables and workspace (solver/ keeps
@@ -43,7 +45,7 @@
 #include <cstdint>
 
 #include "screen/terminal.h"
-#include "solver/search_tables.h"
+#include "solver/search_workspace.h"
 #include "words/random_numbers.h"
 #include "words/word_types.h"
 
@@ -82,7 +84,7 @@ struct PlayerRecord {
   bool in_game = true;
   bool self_out = false;
   bool on_ladder_hit = false;
-  bool cut_off = false;
+  bool cut_off_untold = false;  // cut off by the last deletion, not yet told
   bool ladder_shown = false;
   bool is_computer = false;  // the game plays this seat itself
   ComputerStrength strength{};
@@ -92,8 +94,8 @@ struct PlayerRecord {
   int32_t delete_count = 0;
   LadderText ladder = {};
   int32_t ladder_length = 0;
-  LadderText first_ladder = {};
-  int32_t first_ladder_length = 0;
+  LadderText dealt_ladder = {};  // the shortest ladder when the puzzles were dealt
+  int32_t dealt_ladder_length = 0;
   LadderText backup_ladder = {};
   int32_t backup_ladder_length = 0;
 };
@@ -112,9 +114,11 @@ struct ComputerTurn {
 };
 
 struct GameState {
-  // The text mode the screen accepted (colour also serves gray scales).
+  // The text mode the screen accepted (colour also serves gray scales), and
+  // whether the players answered C (true colours) rather than B (gray
+  // scales) to the display question; a monochrome screen is not asked.
   TextMode display_kind = TextMode::kColour;
-  bool true_colour = true;
+  bool answered_colour = true;
 
   int32_t player_count = 0;
   int32_t word_length = 0;
@@ -135,30 +139,23 @@ struct GameState {
 
   int32_t players_left = 0;
   int32_t current_player = 0;
-  char move_letter = ' ';
-  WordField typed_word = BlankWord();
-  int32_t word_pool_index = 0;
-  int32_t opponent = 0;
-  WordField search_pair[2] = {BlankWord(), BlankWord()};
   LadderText claim_ladder = {};
   int32_t claim_ladder_length = 0;
 
   char board_message[kMessageBytes] = {};  // UTF-8, at most 80 characters
   int32_t board_message_length = 0;        // bytes in use
   LastMoveMark last_move_mark;
-  bool timed_wait = false;
-  bool key_wait = false;
-  char key = 0;
-  bool key_struck = false;
 
   // Computer seats: how long each step of a computer's turn stays on the
   // board (0 for no pauses), its turn in progress, and its workspace, which
   // must be set before a computer moves.
   float computer_pace_seconds = 0.5f;
   ComputerTurn computer_turn;
+  // Ours: set as a computer's turn ends; the next key wait of a person's then
+  // drops the keys struck until a short grace after it has been drawn.
+  bool keys_after_computer_turn = false;
   ComputerWorkspace* computer_workspace = nullptr;
 
-  SearchTables search_tables;        // created after the word length answer
   SearchWorkspace search_workspace;  // the game's own searches, one at a time
   uint32_t deal_seed = 0;            // what `random` was seeded with, to replay the deal
   RandomSource random;               // every draw of the game: the order of play, the puzzles

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "game/board_messages.h"
+#include "game/key_waits.h"
 #include "game/player_ladders.h"
 #include "screen/text_cells.h"
 

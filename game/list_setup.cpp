@@ -24,7 +24,7 @@ void SetPlayerFlags(GameState& game) {
   for (int32_t p = 1; p <= game.player_count; ++p) {
     game.players[p].in_game = true;
     game.players[p].on_ladder_hit = false;
-    game.players[p].cut_off = false;
+    game.players[p].cut_off_untold = false;
   }
 }
 

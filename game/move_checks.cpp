@@ -3,8 +3,8 @@
 #include <string_view>
 
 #include "game/board_messages.h"
-#include "game/move_letters.h"
-#include "screen/board_view.h"
+#include "game/key_waits.h"
+#include "game/list_room.h"
 #include "solver/word_lookup.h"
 #include "words/word_arrays.h"
 
@@ -28,9 +28,9 @@ std::string_view MovesOpen(const GameState& game) {
   return game.players_left == 2 ? "try again: S, D, W, A, E, or R." : "try again: S, D, W, A or R.";
 }
 
-bool InList(const GameState& game, const WordField* list, int32_t count) {
+bool InList(const GameState& game, const WordField& word, const WordField* list, int32_t count) {
   int32_t position = 0;
-  return FindWord(game.typed_word, game.word_length, ViewOf(list), count, position) == 1;
+  return FindWord(word, game.word_length, ViewOf(list), count, position) == 1;
 }
 
 WordCheck LoseTurn(GameState& game, std::string_view text) {
@@ -39,26 +39,12 @@ WordCheck LoseTurn(GameState& game, std::string_view text) {
   return WordCheck::kTurnLost;
 }
 
-bool SaveListFull(const GameState& game, int32_t player) {
-  const PlayerRecord& record = game.players[player];
-  return record.save_count >= kSaveListCapacity ||
-         !BoardColumnHolds(game.player_count, game.word_length, record.save_count + 1,
-                           record.delete_count);
-}
-
-bool DeleteListFull(const GameState& game, int32_t player) {
-  const PlayerRecord& record = game.players[player];
-  return record.delete_count >= kDeleteListCapacity ||
-         !BoardColumnHolds(game.player_count, game.word_length, record.save_count,
-                           record.delete_count + 1);
-}
-
 // Ours: full lists refuse the move before anything changes, and the player keeps
 // the turn: nothing would be written past a list. A list is full too when the
 // mover's column on the board has no room left for its new entry.
-bool RefusedForRoom(GameState& game) {
+bool RefusedForRoom(GameState& game, Move move) {
   std::string_view full;
-  if (IsSaveMove(game.move_letter) || IsSaveToWinMove(game.move_letter)) {
+  if (SavesWord(move)) {
     if (SaveListFull(game, game.current_player)) {
       full = "Your save list is full; ";
     } else if (game.saved_count >= kSavedWordsCapacity) {
@@ -78,43 +64,39 @@ bool RefusedForRoom(GameState& game) {
 
 }  // namespace
 
-bool RoomToSaveFor(const GameState& game, int32_t player) {
-  return !SaveListFull(game, player) && game.saved_count < kSavedWordsCapacity;
-}
-
-bool RoomToDeleteFor(const GameState& game, int32_t player) {
-  return !DeleteListFull(game, player) && game.deleted_count < kDeletedWordsCapacity;
-}
-
-WordCheck CheckTypedWord(GameState& game) {
-  if (TypedLength(game.typed_word) != game.word_length) {
+CheckedMove CheckTypedWord(GameState& game, const TurnMove& typed) {
+  CheckedMove checked{WordCheck::kTurnKept, typed};
+  if (TypedLength(typed.word) != game.word_length) {
     SetMessage(game, {"Wrong number of letters; ", MovesOpen(game)});
-    return WordCheck::kTurnKept;
+    return checked;
   }
   // Nobody can delete a saved word, the start word or a target, and no word
   // is saved twice.
-  if (InList(game, game.saved_words, game.saved_count)) {
-    return LoseTurn(game, "Word already saved; you lose your turn, ");
+  if (InList(game, typed.word, game.saved_words, game.saved_count)) {
+    checked.verdict = LoseTurn(game, "Word already saved; you lose your turn, ");
+    return checked;
   }
-  if (game.deleted_count != 0 && InList(game, game.deleted_words, game.deleted_count)) {
-    return LoseTurn(game, "Word already deleted; you lose your turn, ");
+  if (game.deleted_count != 0 && InList(game, typed.word, game.deleted_words, game.deleted_count)) {
+    checked.verdict = LoseTurn(game, "Word already deleted; you lose your turn, ");
+    return checked;
   }
-  game.word_pool_index = 0;
-  if (FindWord(game.typed_word, game.word_length, ViewOf(game.word_list), game.word_count,
-               game.word_pool_index) != 1) {
-    return LoseTurn(game, "Not a word--you lose your turn, ");
+  checked.move.pool_position = 0;
+  if (FindWord(typed.word, game.word_length, ViewOf(game.word_list), game.word_count,
+               checked.move.pool_position) != 1) {
+    checked.verdict = LoseTurn(game, "Not a word--you lose your turn, ");
+    return checked;
   }
-  if (RefusedForRoom(game)) return WordCheck::kTurnKept;
-  return WordCheck::kAccepted;
+  if (!RefusedForRoom(game, typed.move)) checked.verdict = WordCheck::kAccepted;
+  return checked;
 }
 
-void RecordSave(GameState& game) {
+void RecordSave(GameState& game, const WordField& word) {
   PlayerRecord& mover = game.players[game.current_player];
   if (game.saved_count >= kSavedWordsCapacity || mover.save_count >= kSaveListCapacity) return;
-  WordField word = WordOf(game.typed_word.letters, game.word_length);
-  game.saved_words[game.saved_count++] = word;
+  const WordField saved = WordOf(word.letters, game.word_length);
+  game.saved_words[game.saved_count++] = saved;
   SortWords(game.saved_count, game.saved_words, game.word_length);
-  mover.save_list[mover.save_count++] = word;
+  mover.save_list[mover.save_count++] = saved;
   game.last_move_mark = LastMoveMark{game.current_player, kMarkSaveList, mover.save_count};
 }
 

@@ -2,7 +2,6 @@
 
 #include "game/board_messages.h"
 #include "game/computer_turn.h"
-#include "game/move_letters.h"
 #include "game/yes_no.h"
 #include "screen/terminal.h"
 
@@ -25,16 +24,8 @@ std::string_view CurrentName(const GameState& game) {
   return PlayerName(game, game.current_player);
 }
 
-// The last player in the game other than the mover.
-void RecordOpponent(GameState& game) {
-  for (int32_t p = 1; p <= game.player_count; ++p) {
-    if (game.players[p].in_game && p != game.current_player) game.opponent = p;
-  }
-}
-
 void ComposeMovePrompt(GameState& game) {
   if (TwoPlayersLeft(game)) {
-    RecordOpponent(game);
     SetMessage(game, {CurrentName(game), ": Save, Delete, Win, sAve-to-win, dElete-to-draw,",
                       " or Resign."});
   } else {
@@ -74,8 +65,8 @@ std::string_view ConfirmationLeadIn(Move move) {
   }
 }
 
-std::string_view TypedLetters(const GameState& game, int32_t count) {
-  return {game.typed_word.letters, static_cast<size_t>(count)};
+std::string_view TypedLetters(const WordField& word, int32_t count) {
+  return {word.letters, static_cast<size_t>(count)};
 }
 
 // The mover's answer to the question in place, asked again until it is Y,
@@ -90,26 +81,26 @@ bool MoverSaysYes(GameState& game) {
 
 // Exactly word_length keys, whatever they are: there is no editing and no
 // end key. Each key redraws the board with the letters so far.
-void TypeWord(GameState& game) {
-  SetMessage(game, {CurrentName(game), WordPrompt(MoveOf(game.move_letter))});
-  const char first_letter = MoverKey(game);
-  game.typed_word = BlankWord();
-  game.typed_word.letters[0] = first_letter;
+WordField TypeWord(GameState& game, Move move) {
+  SetMessage(game, {CurrentName(game), WordPrompt(move)});
+  WordField word = BlankWord();
+  word.letters[0] = MoverKey(game);
   for (int32_t k = 1; k < game.word_length; ++k) {
-    SetMessage(game, {TypedLetters(game, k)});
-    game.typed_word.letters[k] = MoverKey(game);
+    SetMessage(game, {TypedLetters(word, k)});
+    word.letters[k] = MoverKey(game);
   }
-  SetMessage(game, {TypedLetters(game, game.word_length)});
+  SetMessage(game, {TypedLetters(word, game.word_length)});
   if (MoverIsComputer(game)) {
     ShowComputerStep(game);
   } else {
     ShowBoard(game, BoardWait::kPause, kWordPauseSeconds);
   }
+  return word;
 }
 
-bool ConfirmWord(GameState& game) {
-  SetMessage(game, {CurrentName(game), ConfirmationLeadIn(MoveOf(game.move_letter)), "\"",
-                    TypedLetters(game, game.word_length), "\".  Please confirm:  Y or N."});
+bool ConfirmWord(GameState& game, const TurnMove& typed) {
+  SetMessage(game, {CurrentName(game), ConfirmationLeadIn(typed.move), "\"",
+                    TypedLetters(typed.word, game.word_length), "\".  Please confirm:  Y or N."});
   return MoverSaysYes(game);
 }
 
@@ -123,26 +114,27 @@ bool ConfirmWinClaim(GameState& game) {
   return MoverSaysYes(game);
 }
 
-// From the letter check on; with `reprompt_first` the message in place is
-// shown first, after the bell, and its key is the move letter.
-MoveChoice ChooseMove(GameState& game, bool reprompt_first) {
+// From the letter check on, `move` named by the first key; with
+// `reprompt_first` the message in place is shown first, after the bell, and
+// its key is the move letter.
+TurnMove ChooseMove(GameState& game, Move move, bool reprompt_first) {
   bool reprompt = reprompt_first;
   for (;;) {
     if (reprompt) {
       Bell();
-      game.move_letter = MoverKey(game);
+      move = MoveOf(MoverKey(game));
     }
-    while (!IsMoveLetter(game.move_letter, game.players_left)) {
+    while (!MoveOpen(move, game.players_left)) {
       ComposeBadLetter(game);
-      game.move_letter = MoverKey(game);
+      move = MoveOf(MoverKey(game));
     }
-    if (IsResignMove(game.move_letter)) {
-      if (ConfirmResignation(game)) return MoveChoice::kResign;
-    } else if (IsWinMove(game.move_letter)) {
-      if (ConfirmWinClaim(game)) return MoveChoice::kWin;
+    if (move == Move::kResign) {
+      if (ConfirmResignation(game)) return TurnMove{move};
+    } else if (move == Move::kWin) {
+      if (ConfirmWinClaim(game)) return TurnMove{move};
     } else {
-      TypeWord(game);
-      if (ConfirmWord(game)) return MoveChoice::kWordMove;
+      const TurnMove typed{move, TypeWord(game, move)};
+      if (ConfirmWord(game, typed)) return typed;
     }
     // A no drops the move and its word: the move is chosen afresh.
     ComposeReprompt(game, kTryAgainLeadIn);
@@ -164,26 +156,23 @@ void ComposeReprompt(GameState& game, std::string_view lead_in) {
   }
 }
 
-MoveChoice EnterMove(GameState& game) {
+TurnMove EnterMove(GameState& game) {
   ComposeMovePrompt(game);
   if (game.time_limit_on && !MoverIsComputer(game)) {
     // Only this first key is timed; running out costs the bell and a re-prompt.
     // A computer is never timed.
-    ShowBoard(game, BoardWait::kTimedKey, game.turn_seconds);
-    if (!game.key_struck) {
-      game.move_letter = '\0';
+    const BoardKey first = ShowBoard(game, BoardWait::kTimedKey, game.turn_seconds);
+    if (!first.struck) {
       ComposeReprompt(game, kTimeUpLeadIn);
-      return ChooseMove(game, true);
+      return ChooseMove(game, Move::kNone, true);
     }
-    game.move_letter = game.key;
-  } else {
-    game.move_letter = MoverKey(game);
+    return ChooseMove(game, MoveOf(first.key), false);
   }
-  return ChooseMove(game, false);
+  return ChooseMove(game, MoveOf(MoverKey(game)), false);
 }
 
-MoveChoice EnterMoveAfterReprompt(GameState& game) {
-  return ChooseMove(game, true);
+TurnMove EnterMoveAfterReprompt(GameState& game) {
+  return ChooseMove(game, Move::kNone, true);
 }
 
 }  // namespace lockup

@@ -54,33 +54,18 @@ constexpr char LetterOf(Move move) {
   return ' ';
 }
 
-inline bool IsSaveMove(char letter) {
-  return MoveOf(letter) == Move::kSave;
-}
-inline bool IsDeleteMove(char letter) {
-  return MoveOf(letter) == Move::kDelete;
-}
-inline bool IsWinMove(char letter) {
-  return MoveOf(letter) == Move::kWin;
-}
-inline bool IsSaveToWinMove(char letter) {
-  return MoveOf(letter) == Move::kSaveToWin;
-}
-inline bool IsDeleteToDrawMove(char letter) {
-  return MoveOf(letter) == Move::kDeleteToDraw;
-}
-inline bool IsResignMove(char letter) {
-  return MoveOf(letter) == Move::kResign;
+// A win claim, plain or with a Save.
+constexpr bool IsWinClaim(Move move) {
+  return move == Move::kWin || move == Move::kSaveToWin;
 }
 
-// A win claim, plain or with a Save.
-inline bool IsWinClaim(char letter) {
-  return MoveOf(letter) == Move::kWin || MoveOf(letter) == Move::kSaveToWin;
+// The moves that add to the save lists: Save and sAve-to-win.
+constexpr bool SavesWord(Move move) {
+  return move == Move::kSave || move == Move::kSaveToWin;
 }
 
 // dElete-to-draw is offered only while exactly two players are left.
-inline bool IsMoveLetter(char letter, int32_t players_left) {
-  const Move move = MoveOf(letter);
+constexpr bool MoveOpen(Move move, int32_t players_left) {
   if (move == Move::kDeleteToDraw) return players_left == 2;
   return move != Move::kNone;
 }

@@ -12,13 +12,9 @@ bool IsNoSolution(const LadderText& ladder) {
 
 LadderAnswer SearchFromStartWord(GameState& game, int32_t player, WordListView list, int32_t count,
                                  int32_t& result_length, LadderText& result_text) {
-  game.search_pair[0] = game.start_word;
-  game.search_pair[1] = game.players[player].target_word;
-  SearchTables& tables = game.search_tables;
-  const LadderAnswer answer =
-      LadderSearch(game.search_pair, game.word_length, list, count, tables.frontier_table.get(),
-                   tables.next_table.get(), tables.frontier_capacity, tables.max_ladder_words,
-                   game.search_workspace);
+  const WordField pair[2] = {game.start_word, game.players[player].target_word};
+  game.search_workspace.word_length = game.word_length;
+  const LadderAnswer answer = LadderSearch(pair, list, count, game.search_workspace);
   WriteLadderText(answer, game.word_length, result_length, result_text);
   return answer;
 }

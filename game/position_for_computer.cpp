@@ -1,6 +1,6 @@
 #include "game/position_for_computer.h"
 
-#include "game/move_checks.h"
+#include "game/list_room.h"
 
 namespace lockup {
 

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "game/board_messages.h"
+#include "game/key_waits.h"
 #include "game/player_ladders.h"
 #include "screen/terminal.h"
 #include "words/program_stops.h"
@@ -24,8 +25,7 @@ constexpr std::string_view kStudyUntimed =
 // Ours: a word list that never yields an acceptable puzzle. The file name's
 // digit is filled in.
 constexpr std::string_view kUnusableList1 = "Sorry, but the word list words.?le cannot be used:";
-constexpr std::string_view kUnusableList2 =
-    "no puzzle with a ladder of four or more words could be dealt from it.";
+constexpr std::string_view kUnusableList2 = kNoPuzzleReason;
 
 // Redraws allowed in one game, after the first draws, before the word list
 // is given up as unusable. On the lists we ship a draw is refused about one
@@ -82,7 +82,7 @@ Verdict Judge(const LadderAnswer& answer) {
       break;
   }
   // A target equal to the start word or one or two steps from it.
-  if (answer.word_count < 4) return Verdict::kNewTarget;
+  if (answer.word_count < kShortestPuzzleLadder) return Verdict::kNewTarget;
   return Verdict::kAccepted;
 }
 
@@ -115,17 +115,15 @@ void PickPuzzles(GameState& game) {
       p = 1;
       continue;
     }
-    player.first_ladder = player.ladder;
-    player.first_ladder_length = player.ladder_length;
+    player.dealt_ladder = player.ladder;
+    player.dealt_ladder_length = player.ladder_length;
     ++p;
   }
 }
 
 void StudyPuzzles(GameState& game) {
-  game.key_struck = false;
   if (game.time_limit_on) {
-    ShowMessage(game, {kStudyTimed}, BoardWait::kTimedKey, game.study_seconds);
-    if (!game.key_struck) Bell();
+    if (!ShowMessage(game, {kStudyTimed}, BoardWait::kTimedKey, game.study_seconds).struck) Bell();
   } else {
     SetMessage(game, {kStudyUntimed});
     WaitForKeyOnBoard(game);

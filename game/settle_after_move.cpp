@@ -4,8 +4,8 @@
 #include <string_view>
 
 #include "game/board_messages.h"
+#include "game/key_waits.h"
 #include "game/ladder_lines.h"
-#include "game/move_letters.h"
 #include "screen/terminal.h"
 #include "words/word_arrays.h"
 
@@ -32,28 +32,28 @@ void ShowAndWait(GameState& game, std::initializer_list<std::string_view> pieces
 }
 
 // The deleted word as the newest entry of the mover's column, with the arrow.
-void RecordInMoversColumn(GameState& game) {
+void RecordInMoversColumn(GameState& game, const WordField& word) {
   PlayerRecord& mover = game.players[game.current_player];
   if (mover.delete_count >= kDeleteListCapacity) return;
-  mover.delete_list[mover.delete_count++] = WordOf(game.typed_word.letters, game.word_length);
+  mover.delete_list[mover.delete_count++] = WordOf(word.letters, game.word_length);
   game.last_move_mark = LastMoveMark{game.current_player, kMarkDeleteList, mover.delete_count};
 }
 
 // A plain deletion may not knock everybody out: it is undone completely and
 // the mover loses the turn.
-TurnOutcome RefuseDeletion(GameState& game) {
+TurnOutcome RefuseDeletion(GameState& game, const TurnMove& deletion) {
   Bell();
   ShowMessage(game, {"Not an acceptable choice--would knock ALL players out,", " including you! "},
               BoardWait::kPause, kRefusalSeconds);
   ShowAndWait(game, {"You lose your turn, ", MoverName(game), ". (Strike any key to continue.)"});
 
   --game.deleted_count;  // the word was appended last
-  InsertWord(game.word_list, game.word_count, game.word_pool_index, game.typed_word);
+  InsertWord(game.word_list, game.word_count, deletion.pool_position, deletion.word);
   for (int32_t p = 1; p <= game.player_count; ++p) {
     PlayerRecord& record = game.players[p];
-    if (record.cut_off) {
+    if (record.cut_off_untold) {
       record.in_game = true;
-      record.cut_off = false;
+      record.cut_off_untold = false;
     }
     record.ladder = record.backup_ladder;
     record.ladder_length = record.backup_ladder_length;
@@ -62,8 +62,8 @@ TurnOutcome RefuseDeletion(GameState& game) {
   return TurnOutcome::kTurnPasses;
 }
 
-TurnOutcome DeclareDraw(GameState& game) {
-  RecordInMoversColumn(game);
+TurnOutcome DeclareDraw(GameState& game, const TurnMove& claim) {
+  RecordInMoversColumn(game, claim.word);
   ShowWithKeyWait(game, {MoverName(game), ", you've cut both players off, thus drawing the game."},
                   "   (Strike any...)");
   return TurnOutcome::kDrawn;
@@ -72,6 +72,7 @@ TurnOutcome DeclareDraw(GameState& game) {
 // Somebody is left: the mover loses and the opponent wins, whoever of the two
 // still has a ladder. The word stays deleted but goes into no column.
 TurnOutcome SettleFailedDrawClaim(GameState& game) {
+  const int32_t opponent = DrawClaimOpponent(game);
   int32_t survivor = 0;
   for (int32_t p = 1; p <= game.player_count; ++p) {
     if (game.players[p].in_game) survivor = p;
@@ -98,7 +99,7 @@ TurnOutcome SettleFailedDrawClaim(GameState& game) {
       record.ladder_shown = true;
     }
   }
-  ShowAndWait(game, {MoverName(game), ", you lose; ", PlayerName(game, game.opponent),
+  ShowAndWait(game, {MoverName(game), ", you lose; ", PlayerName(game, opponent),
                      " wins.  (Strike any key...)"});
   return TurnOutcome::kDrawClaimFailed;
 }
@@ -106,9 +107,9 @@ TurnOutcome SettleFailedDrawClaim(GameState& game) {
 // The deletion stands: the deleted words sorted again for the lookups of the
 // move checks, and the word in the mover's column. Nothing is shown here; the
 // arrow shows with the next message.
-void RecordDeletion(GameState& game) {
+void RecordDeletion(GameState& game, const TurnMove& deletion) {
   SortWords(game.deleted_count, game.deleted_words, game.word_length);
-  RecordInMoversColumn(game);
+  RecordInMoversColumn(game, deletion.word);
 }
 
 TurnOutcome DeclareSoleSurvivor(GameState& game) {
@@ -130,11 +131,11 @@ TurnOutcome EndWithNobodyLeft(GameState& game) {
 void TellCutOffPlayers(GameState& game) {
   for (int32_t p = 1; p <= game.player_count; ++p) {
     PlayerRecord& record = game.players[p];
-    if (!record.cut_off) continue;
+    if (!record.cut_off_untold) continue;
     ShowWithKeyWait(game,
                     {PlayerName(game, p), ", I'm sorry, but you're out.  Better luck next time."},
                     "  (Strike any key...)");
-    record.cut_off = false;
+    record.cut_off_untold = false;
   }
 }
 
@@ -151,13 +152,23 @@ int32_t FirstPlayerInGame(const GameState& game) {
   return 0;
 }
 
-TurnOutcome SettleAfterMove(GameState& game) {
+int32_t DrawClaimOpponent(const GameState& game) {
+  // Players cut off by the claim are not told yet: their flag still stands.
+  int32_t opponent = 0;
+  for (int32_t p = 1; p <= game.player_count; ++p) {
+    const PlayerRecord& record = game.players[p];
+    if (p != game.current_player && (record.in_game || record.cut_off_untold)) opponent = p;
+  }
+  return opponent;
+}
+
+TurnOutcome SettleAfterMove(GameState& game, const TurnMove& move) {
   CountPlayersLeft(game);
-  const Move move = MoveOf(game.move_letter);
-  if (RefusedForLeavingNobody(move, game.players_left)) return RefuseDeletion(game);
-  if (game.players_left == 0 && move == Move::kDeleteToDraw) return DeclareDraw(game);
-  if (move == Move::kDeleteToDraw) return SettleFailedDrawClaim(game);
-  if (move == Move::kDelete) RecordDeletion(game);
+  const Move kind = move.move;
+  if (RefusedForLeavingNobody(kind, game.players_left)) return RefuseDeletion(game, move);
+  if (game.players_left == 0 && kind == Move::kDeleteToDraw) return DeclareDraw(game, move);
+  if (kind == Move::kDeleteToDraw) return SettleFailedDrawClaim(game);
+  if (kind == Move::kDelete) RecordDeletion(game, move);
   if (game.players_left == 1) return DeclareSoleSurvivor(game);
   if (game.players_left == 0) return EndWithNobodyLeft(game);
   TellCutOffPlayers(game);

@@ -9,7 +9,6 @@
 #include "game/yes_no.h"
 #include "screen/clock_and_keys.h"
 #include "screen/terminal.h"
-#include "solver/search_tables.h"
 #include "words/program_stops.h"
 #include "words/random_numbers.h"
 
@@ -85,11 +84,11 @@ void AskDisplayKind(GameState& game) {
     WriteLine(kDisplayQuestion);
     const char key = KeyAnswer();
     if (IsLetterKey(key, 'C')) {
-      game.true_colour = true;
+      game.answered_colour = true;
       return;
     }
     if (IsLetterKey(key, 'B')) {
-      game.true_colour = false;
+      game.answered_colour = false;
       return;
     }
     WriteLine(kDisplaySorry);
@@ -101,7 +100,7 @@ void WriteMonochromeNote(GameState& game) {
   WriteLine(kMonochromeNote1);
   WriteLine(kMonochromeNote2);
   WriteLine("");
-  game.true_colour = true;
+  game.answered_colour = true;
 }
 
 void AskPlayerCount(GameState& game) {
@@ -220,7 +219,6 @@ void AskWordLength(GameState& game) {
     }
     WriteLine(kSorry);
   }
-  CreateSearchTables(game.search_tables, game.word_length);
 }
 
 // Minutes typed on a line, as seconds. Blank lines are passed over; anything

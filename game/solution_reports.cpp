@@ -3,8 +3,8 @@
 #include <string_view>
 
 #include "game/board_messages.h"
+#include "game/key_waits.h"
 #include "game/ladder_lines.h"
-#include "game/move_letters.h"
 #include "game/player_ladders.h"
 #include "game/settle_after_move.h"
 #include "game/yes_no.h"
@@ -33,9 +33,8 @@ bool OutOfDate(const GameState& game, const PlayerRecord& record) {
 }
 
 // The claimant's own shortest ladder is no shorter than the winning one.
-bool WinningLadderOptimal(const GameState& game, int32_t player) {
-  return IsWinClaim(game.move_letter) && player == game.current_player &&
-         game.players[player].ladder_length == game.claim_ladder_length;
+bool WinningLadderOptimal(const GameState& game, int32_t claimant, int32_t player) {
+  return player == claimant && game.players[player].ladder_length == game.claim_ladder_length;
 }
 
 }  // namespace
@@ -64,7 +63,7 @@ void ReportAfterWinClaim(GameState& game) {
       BoardWait::kPause, kNoticeSeconds);
   if (Ask(game,
           {"Want to see optimal solutions", " given current deletions?", "  Y or N.", "   "})) {
-    ListCurrentSolutions(game);
+    ListCurrentSolutions(game, game.current_player);
   }
   OfferGlobalSolutions(game);
 }
@@ -86,13 +85,13 @@ void ReportAfterLastSurvivor(GameState& game, int32_t survivor) {
                 kNoticeSeconds);
     if (Ask(game, {"Want to see optimal solutions", " for others given current deletions?",
                    "  Y or N."})) {
-      ListCurrentSolutions(game);
+      ListCurrentSolutions(game, 0);
     }
   }
   OfferGlobalSolutions(game);
 }
 
-void ListCurrentSolutions(GameState& game) {
+void ListCurrentSolutions(GameState& game, int32_t claimant) {
   for (int32_t p = 1; p <= game.player_count; ++p) {
     PlayerRecord& record = game.players[p];
     // Cut off by a deletion: no ladder to show.
@@ -103,7 +102,7 @@ void ListCurrentSolutions(GameState& game) {
       if (p == 1) ShowSearchWaitMessage(game);
       if (SearchPlayerLadder(game, p).kind != LadderKind::kFound) continue;
     }
-    if (WinningLadderOptimal(game, p)) {
+    if (WinningLadderOptimal(game, claimant, p)) {
       ShowWithKeyWait(
           game,
           {"For ", PlayerName(game, p), ":  ", "Winning solution optimal given current deletions."},
@@ -119,13 +118,13 @@ void OfferGlobalSolutions(GameState& game) {
   if (!Ask(game, {"Want to see globally optimal solutions for all players?  Y or N."})) return;
   for (int32_t p = 1; p <= game.player_count; ++p) {
     const PlayerRecord& record = game.players[p];
-    if ((record.in_game || record.self_out) && record.ladder_length == record.first_ladder_length &&
+    if ((record.in_game || record.self_out) && record.ladder_length == record.dealt_ladder_length &&
         record.ladder_shown) {
       SetMessage(game, {"For ", PlayerName(game, p), ":  ",
                         " Last shown solution is globally optimal.  (Strike any key...)"});
       WaitForKeyOnBoard(game);
     } else {
-      ShowNamedLadderLine(game, p, record.first_ladder, record.first_ladder_length);
+      ShowNamedLadderLine(game, p, record.dealt_ladder, record.dealt_ladder_length);
     }
   }
 }

@@ -19,8 +19,9 @@ void ReportAfterWinClaim(GameState& game);
 // After a move left `survivor` alone in the game.
 void ReportAfterLastSurvivor(GameState& game, int32_t survivor);
 // Each player's ladder given the current deletions, where one can be shown
-// and has not been shown yet.
-void ListCurrentSolutions(GameState& game);
+// and has not been shown yet. `claimant` is the player whose win claim
+// decided the game, 0 when none did.
+void ListCurrentSolutions(GameState& game, int32_t claimant);
 // The last report: every player's ladder from when the puzzles were dealt.
 void OfferGlobalSolutions(GameState& game);
 

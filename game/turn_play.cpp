@@ -10,38 +10,37 @@
 namespace lockup {
 
 TurnOutcome PlayTurn(GameState& game) {
-  game.move_letter = ' ';
   game.computer_turn = ComputerTurn{};
-  MoveChoice choice = EnterMove(game);
+  TurnMove typed = EnterMove(game);
   for (;;) {
-    if (choice == MoveChoice::kResign) {
+    if (typed.move == Move::kResign) {
       PlayerRecord& mover = game.players[game.current_player];
       mover.in_game = false;
       mover.self_out = true;
-      return SettleAfterMove(game);
+      return SettleAfterMove(game, typed);
     }
-    if (choice == MoveChoice::kWin) return CheckWinClaim(game);
+    if (typed.move == Move::kWin) return CheckWinClaim(game, typed);
 
-    switch (CheckTypedWord(game)) {
+    const CheckedMove checked = CheckTypedWord(game, typed);
+    switch (checked.verdict) {
       case WordCheck::kTurnLost:
         return TurnOutcome::kTurnPasses;
       case WordCheck::kTurnKept:
-        choice = EnterMoveAfterReprompt(game);
+        typed = EnterMoveAfterReprompt(game);
         continue;
       case WordCheck::kAccepted:
         break;
     }
-    const Move move = MoveOf(game.move_letter);
-    if (move == Move::kSave) {
-      RecordSave(game);
+    if (checked.move.move == Move::kSave) {
+      RecordSave(game, checked.move.word);
       return TurnOutcome::kTurnPasses;
     }
-    if (move == Move::kSaveToWin) {
+    if (checked.move.move == Move::kSaveToWin) {
       // The word stays saved whatever becomes of the claim.
-      RecordSave(game);
-      return CheckWinClaim(game);
+      RecordSave(game, checked.move.word);
+      return CheckWinClaim(game, checked.move);
     }
-    return ApplyDeletion(game);
+    return ApplyDeletion(game, checked.move);
   }
 }
 

@@ -1,6 +1,7 @@
 #include "game/win_claim.h"
 
 #include "game/board_messages.h"
+#include "game/key_waits.h"
 #include "game/ladder_lines.h"
 #include "game/player_ladders.h"
 #include "game/settle_after_move.h"
@@ -8,7 +9,7 @@
 
 namespace lockup {
 
-TurnOutcome CheckWinClaim(GameState& game) {
+TurnOutcome CheckWinClaim(GameState& game, const TurnMove& claim) {
   const int32_t claimant = game.current_player;
   PlayerRecord& record = game.players[claimant];
   const LadderAnswer answer =
@@ -24,7 +25,7 @@ TurnOutcome CheckWinClaim(GameState& game) {
     record.self_out = true;
     // No ladder has no words: the reports never take this claim for a winning one.
     game.claim_ladder_length = 0;
-    return SettleAfterMove(game);
+    return SettleAfterMove(game, claim);
   }
 
   RingWinBells();

@@ -4,12 +4,13 @@
 #pragma once
 
 #include "game/game_state.h"
+#include "game/turn_move.h"
 #include "game/turn_outcome.h"
 
 namespace lockup {
 
 // A claim that stands shows the winning ladder and decides the game; one that
-// fails puts the claimant out and goes on to the settlement.
-TurnOutcome CheckWinClaim(GameState& game);
+// fails puts the claimant out and goes on to the settlement of the claim.
+TurnOutcome CheckWinClaim(GameState& game, const TurnMove& claim);
 
 }  // namespace lockup

@@ -1,6 +1,6 @@
 #include "game/yes_no.h"
 
-#include "game/board_messages.h"
+#include "game/key_waits.h"
 
 namespace lockup {
 

@@ -80,6 +80,19 @@ BoardLayout LayoutFor(int32_t column_count, int32_t word_length) {
   const int32_t spare = layout.column_width % word_length;
   layout.before_word = spare / 2 + spare % 2;
   layout.after_word = spare / 2;
+  // Ours: eight players with five letters and nine with four have columns two
+  // words wide and no blank to spare. Packed side by side, their words would
+  // touch the next column's and the second sub-column's arrow would stand in
+  // it; they get one sub-column each instead, the word centred in the column
+  // with room for the arrow after it.
+  const bool crowded = layout.column_width / (word_length + 1) - (spare == 0 ? 1 : 0) <= 0;
+  if (crowded) {
+    const int32_t room = layout.column_width - word_length;
+    layout.before_word = room / 2 + room % 2;
+    layout.after_word = room / 2;
+    layout.sub_columns = 1;
+    return layout;
+  }
   while (SubColumnOffset(layout, layout.sub_columns + 1) + word_length <= layout.column_width) {
     ++layout.sub_columns;
   }
@@ -128,7 +141,8 @@ void DrawNames(const BoardContent& board, const BoardLayout& layout) {
   SetBackgroundColour(kBlack);
   for (int32_t p = 1; p <= board.column_count; ++p) {
     std::string_view name = TrimmedName(board.columns[p - 1]);
-    name = name.substr(0, static_cast<size_t>(BytesForCells(name, layout.column_width - 1)));
+    name =
+        name.substr(0, static_cast<size_t>(BytesForCells(name, BoardNameRoom(board.column_count))));
     const int32_t column = layout.left_margin + (p - 1) * layout.column_width +
                            layout.column_width / 2 - CellCount(name) / 2 + layout.column_width % 2;
     WriteUpTo(kNameRow, column, ColumnEnd(layout, p), name);
@@ -200,9 +214,15 @@ void DrawColumn(const BoardContent& board, const BoardLayout& layout, const Boar
 
 }  // namespace
 
-BoardColourSet ColourSetFor(TextMode display_kind, bool true_colour) {
+BoardColourSet ColourSetFor(TextMode display_kind, bool answered_colour) {
   if (display_kind == TextMode::kMonochrome) return BoardColourSet::kMonochrome;
-  return true_colour ? BoardColourSet::kColour : BoardColourSet::kGray;
+  return answered_colour ? BoardColourSet::kColour : BoardColourSet::kGray;
+}
+
+int32_t BoardNameRoom(int32_t column_count) {
+  if (column_count < 1 || column_count > kBoardColumnCapacity) return 0;
+  const int32_t room = kScreenColumns / column_count - 1;
+  return room < kBoardNameCharacters ? room : kBoardNameCharacters;
 }
 
 bool BoardColumnHolds(int32_t column_count, int32_t word_length, int32_t save_count,
@@ -251,10 +271,12 @@ BoardKey BoardView(const BoardContent& board) {
   switch (board.wait) {
     case BoardWait::kTimedKey:
       WriteWithinRow(kMessageRow, message_cells + 2, kTimeFieldFrame);
+      if (board.keys_dropped_milliseconds > 0) DropKeysFor(board.keys_dropped_milliseconds);
       Countdown(board.seconds, true, true, result.struck, result.key, kMessageRow,
                 message_cells + 2 + kTimeFieldOffset);
       break;
     case BoardWait::kKey:
+      if (board.keys_dropped_milliseconds > 0) DropKeysFor(board.keys_dropped_milliseconds);
       result.key = WaitForKey();
       result.struck = true;
       break;

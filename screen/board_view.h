@@ -24,9 +24,9 @@ constexpr int32_t kBoardMessageBytes = 4 * kBoardMessageCharacters;  // UTF-8
 // The colours the board is painted in.
 enum class BoardColourSet { kColour, kGray, kMonochrome };
 
-// A colour screen shows true colours or gray scales as the players said; a
-// monochrome screen has one set of its own.
-BoardColourSet ColourSetFor(TextMode display_kind, bool true_colour);
+// A colour screen shows true colours, or gray scales when the players did not
+// answer colours; a monochrome screen has one set of its own.
+BoardColourSet ColourSetFor(TextMode display_kind, bool answered_colour);
 
 // How the board waits after drawing the message.
 enum class BoardWait {
@@ -68,6 +68,9 @@ struct BoardContent {
   BoardMark mark;
   BoardWait wait = BoardWait::kNone;
   float seconds = 0.0f;  // of a timed wait or a pause
+  // Ours: a key wait first lets this much time pass, dropping the keys struck
+  // meanwhile (those meant for the screen before), and then reads keys.
+  int32_t keys_dropped_milliseconds = 0;
 };
 
 // The key that ended the wait: none after a pause, after a timed wait that
@@ -82,6 +85,11 @@ struct BoardKey {
 // a column no room for a word stop the program with "Error number KDX08;
 // STOP". Entries a column has no room for are not drawn.
 BoardKey BoardView(const BoardContent& board);
+
+// How many characters of a name stand whole over its column, leaving a blank
+// beside it, on a board of this many columns: ten up to seven columns, nine
+// with eight, seven with nine. A longer name is cut to this.
+int32_t BoardNameRoom(int32_t column_count);
 
 // Whether a column of the board has room for every entry of lists this long:
 // its entries never pass into the next column or past column 80, so a column

@@ -113,4 +113,9 @@ void SleepIgnoringKeys(int32_t milliseconds);
 // StopProgram, the one way out, and the exit statuses are declared in
 // words/program_stops.h, below every folder; each terminal implements it.
 
+// Ours: lets `milliseconds` pass, dropping the keys waiting and those struck
+// meanwhile, so that keys meant for one screen answer nothing of the next. A
+// Ctrl-C among them ends the run as at a key read.
+void DropKeysFor(int32_t milliseconds);
+
 }  // namespace lockup

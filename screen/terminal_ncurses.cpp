@@ -790,4 +790,23 @@ void StopProgram(std::string_view last_words, int status) {
   std::exit(status);
 }
 
+// Wakes at every key to drop it, so that a Ctrl-C ends the run at once; an
+// endless stream of keys ends the drop all the same when the time is up.
+void DropKeysFor(int32_t milliseconds) {
+  timespec start{};
+  clock_gettime(CLOCK_MONOTONIC, &start);
+  for (;;) {
+    bool failed = false;
+    const int32_t code = ReadKeyNoWait(failed);
+    if (failed) StopInternalError(kStopKeyboardFailed);
+    if (code == kCtrlCKey) StopCtrlC();
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    const int64_t passed =
+        (now.tv_sec - start.tv_sec) * 1000 + (now.tv_nsec - start.tv_nsec) / 1000000;
+    if (passed >= milliseconds) return;
+    if (code == 0) SleepUntilKey(static_cast<int32_t>(milliseconds - passed));
+  }
+}
+
 }  // namespace lockup

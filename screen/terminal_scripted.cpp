@@ -298,4 +298,20 @@ void StopProgram(std::string_view last_words, int status) {
   throw ScriptedStop{std::string(last_words), status};
 }
 
+// The time passes at once, and every key available by its end is dropped. The
+// read hook is not called: a hook that scripts a key whenever none is waiting
+// would feed the drop for ever.
+void DropKeysFor(int32_t milliseconds) {
+  auto& terminal = Terminal();
+  SnapshotMessageLine();
+  terminal.elapsed += HundredthsOfWait(milliseconds);
+  while (!terminal.keys.empty() && terminal.keys.front().available_at <= terminal.elapsed) {
+    const ScriptedKey key = terminal.keys.front();
+    terminal.keys.pop_front();
+    terminal.idle_since = terminal.elapsed;
+    if (key.code < 0) StopInternalError(kStopKeyboardFailed);
+    if (key.code == kCtrlCKey) StopCtrlC();
+  }
+}
+
 }  // namespace lockup

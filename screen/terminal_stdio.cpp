@@ -86,4 +86,9 @@ void StopProgram(std::string_view last_words, int status) {
   std::exit(status);
 }
 
+// Nothing is ever typed here.
+void DropKeysFor(int32_t milliseconds) {
+  SleepIgnoringKeys(milliseconds);
+}
+
 }  // namespace lockup

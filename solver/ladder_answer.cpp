@@ -1,6 +1,7 @@
 #include "solver/ladder_answer.h"
 
 #include <cstring>
+#include <string>
 #include <string_view>
 
 namespace lockup {
@@ -48,6 +49,21 @@ void WriteLadderText(const LadderAnswer& answer, int32_t word_length, int32_t& r
   char text[kNoSolutionWidth];
   const int32_t length = NoSolutionText(answer, text);
   std::memcpy(result_text.text, text, static_cast<size_t>(length));
+}
+
+std::string LadderLine(const LadderAnswer& answer, int32_t word_length) {
+  if (answer.kind != LadderKind::kFound) {
+    char text[kNoSolutionWidth];
+    return std::string(text, static_cast<size_t>(NoSolutionText(answer, text)));
+  }
+  const char* text = answer.ladder.text;
+  std::string line;
+  for (int32_t k = 0; k < answer.word_count; ++k) {
+    if (k > 0) line += ' ';
+    line.append(text + static_cast<size_t>(k) * static_cast<size_t>(word_length),
+                static_cast<size_t>(word_length));
+  }
+  return line;
 }
 
 std::string_view LadderWord(const LadderText& ladder, int32_t word_length, int32_t k) {

@@ -1,8 +1,9 @@
-// What a ladder search found, as a kind and a ladder; and the text form the
+// What a ladder search found, as a kind and a ladder; and the text forms the
 // game keeps in a player's ladder and the `ladder` tool prints.
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "words/word_types.h"
@@ -23,6 +24,13 @@ struct LadderAnswer {
   LadderText ladder = {};  // with kFound: its words run together from character 1
 };
 
+// The fewest words of a puzzle's ladder: a target equal to the start word or
+// one or two steps from it is drawn again. A list with no such pair cannot be
+// used, for the reason below.
+constexpr int32_t kShortestPuzzleLadder = 4;
+constexpr std::string_view kNoPuzzleReason =
+    "no puzzle with a ladder of four or more words could be dealt from it.";
+
 // The widest "No solution--" text, its last character being the side's digit.
 constexpr int32_t kNoSolutionWidth = 49;
 
@@ -39,6 +47,11 @@ void WriteLadderText(const LadderAnswer& answer, int32_t word_length, int32_t& r
 // The "No solution--" text of an answer that is not kFound, without blanks at
 // its end, in `text`; returns its length.
 int32_t NoSolutionText(const LadderAnswer& answer, char text[kNoSolutionWidth]);
+
+// The answer as one line, as the `ladder` tool prints it: the ladder's words
+// separated by single blanks, or the "No solution--" text without blanks at
+// its end.
+std::string LadderLine(const LadderAnswer& answer, int32_t word_length);
 
 // Word k (from 1) of a ladder.
 std::string_view LadderWord(const LadderText& ladder, int32_t word_length, int32_t k);

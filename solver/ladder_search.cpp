@@ -6,8 +6,8 @@
 #include "solver/ladder_assembly.h"
 #include "solver/neighbour_cache.h"
 #include "solver/neighbours.h"
-#include "solver/search_tables.h"
 #include "solver/search_work.h"
+#include "solver/search_workspace.h"
 #include "words/program_stops.h"
 
 namespace lockup {
@@ -34,35 +34,25 @@ void NextSerial(SearchWork& work) {
 
 }  // namespace
 
-int32_t SearchHalfLimit(int32_t word_length, int32_t max_ladder_words) {
-  if (word_length <= 0) return 0;
-  // The most words per side whose ladder (twice that, less the shared meeting
-  // word) still fits the ladder text.
-  const int32_t longest_half = (kLadderTextWidth / word_length + 1) / 2;
-  return std::min(max_ladder_words / 2, longest_half);
-}
-
-int32_t LongestLadderWords(int32_t word_length) {
-  const int32_t half_limit =
-      SearchHalfLimit(word_length, LimitsForWordLength(word_length).max_ladder_words);
-  return half_limit > 0 ? 2 * half_limit - 1 : 0;
-}
-
-LadderAnswer LadderSearch(const WordField search_pair[2], int32_t word_length,
-                          WordListView dictionary, int32_t dictionary_count, char* frontier_table,
-                          char* next_table, int32_t frontier_capacity, int32_t max_ladder_words,
-                          SearchWorkspace& workspace) {
-  // The variant and arrangement lists hold words of up to six letters.
-  if (word_length < 2 || word_length > kLongestSolverWord) StopInternalError(kStopCandidatesFull);
-  const int32_t half_limit = SearchHalfLimit(word_length, max_ladder_words);
+LadderAnswer LadderSearch(const WordField search_pair[2], WordListView dictionary,
+                          int32_t dictionary_count, SearchWorkspace& workspace) {
+  const int32_t word_length = workspace.word_length;
+  const SearchLimits limits = LimitsForWordLength(word_length);
+  if (limits.frontier_capacity == 0) StopInternalError(kStopCandidatesFull);
+  // Each side grows to at most half the longest ladder, the meeting word shared.
+  int32_t longest = limits.longest_ladder_words;
+  if (workspace.longest_ladder_words > 0)
+    longest = std::min(longest, workspace.longest_ladder_words);
+  const int32_t half_limit = (longest + 1) / 2;
+  SearchWork& work = WorkOf(workspace);
+  char* const frontier_table = work.frontier_table.get();
+  char* const next_table = work.next_table.get();
+  const int32_t frontier_capacity = limits.frontier_capacity;
   const PathTables tables{frontier_table, next_table, frontier_capacity, half_limit * word_length,
                           word_length};
   const size_t length = static_cast<size_t>(word_length);
 
-  SearchWork& work = WorkOf(workspace);
-  work.word_length = word_length;
-  const int32_t visited_capacity = LimitsForWordLength(word_length).visited_capacity;
-  work.visited_capacity = visited_capacity > 0 ? visited_capacity : kVisitedStorage;
+  work.visited_capacity = limits.visited_capacity;
   work.peak_new_count = 0;
   PrepareNeighbourCache(work.cache, dictionary, dictionary_count, word_length);
   work.by_position = work.cache.usable && !workspace.literal_search;

@@ -10,10 +10,10 @@
 // arrangements of its letters), and that order decides which of several
 // shortest ladders comes out (solver/ladder_assembly.h).
 //
-// The workspace. Everything else a search needs (the visited words, the
-// candidate lists, the neighbour cache) lives in the caller's SearchWorkspace
-// (solver/search_tables.h); the solver has no state of its own, so any number
-// of searches can run beside each other in different workspaces.
+// The workspace. Everything else a search needs (the word length, the work
+// tables, the visited words, the candidate lists, the neighbour cache) lives
+// in the caller's SearchWorkspace (solver/search_workspace.h); the solver has no state of its own,
+// so any number of searches can run beside each other in different workspaces.
 //
 // The neighbour cache (solver/neighbour_cache.h). As specified, every
 // candidate is looked up in the dictionary by halving and every visited word
@@ -29,35 +29,26 @@
 #include <cstdint>
 
 #include "solver/ladder_answer.h"
-#include "solver/search_tables.h"
+#include "solver/search_workspace.h"
 #include "words/word_types.h"
 
 namespace lockup {
 
 // The answer: a ladder (its words, start word first) or the kind of failure
-// and the side it came from (solver/ladder_answer.h). The tables and limits
-// are those of CreateSearchTables for the word length; max_ladder_words is
-// cut to what a ladder text can hold. The workspace is the caller's: one
-// search at a time in each.
+// and the side it came from (solver/ladder_answer.h), over the words of the
+// workspace's word length, within the limits for that length
+// (LimitsForWordLength). The workspace is the caller's: one search at a time
+// in each.
 //
 // Internal limits stop the program ("Error number KDXnn; STOP"): 01 a side's
 // visited list full, 03 one expansion filling its last row, 05 more open
 // paths than rows, 02 a meeting word on no open path, 06 an empty visited
-// list, 07 a head word with over 150 neighbours (or a word length the tables
-// cannot take). With the game's tables none of 01, 03, 05 can happen for a
+// list, 07 a head word with over 150 neighbours (or a word length other than 3
+// to 5). With the game's tables none of 01, 03, 05 can happen for a
 // list of up to 5800 words (solver/search_bounds.h), nor 02 or 06 while both
 // end words are in the sorted dictionary.
-LadderAnswer LadderSearch(const WordField search_pair[2], int32_t word_length,
-                          WordListView dictionary, int32_t dictionary_count, char* frontier_table,
-                          char* next_table, int32_t frontier_capacity, int32_t max_ladder_words,
-                          SearchWorkspace& workspace);
-
-// The most words each side of a search grows to: half of max_ladder_words,
-// and no more than a ladder text holds twice over.
-int32_t SearchHalfLimit(int32_t word_length, int32_t max_ladder_words);
-// The longest ladder, in words, that a search with the game's limits for the
-// word length still returns (0 for a length without limits).
-int32_t LongestLadderWords(int32_t word_length);
+LadderAnswer LadderSearch(const WordField search_pair[2], WordListView dictionary,
+                          int32_t dictionary_count, SearchWorkspace& workspace);
 
 // How full the working lists got in the workspace's last search: the most
 // visited entries of each side and the most paths one expansion built.

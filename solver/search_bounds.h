@@ -25,6 +25,8 @@
 
 #include <cstdint>
 
+#include "words/word_types.h"
+
 namespace lockup {
 
 namespace bounds_detail {
@@ -111,10 +113,12 @@ constexpr int64_t WorstVisitedEntriesOf(int32_t word_length, int32_t word_count)
   return entries + root_margin;
 }
 
-constexpr int32_t kMostWordsInList = 5800;
-constexpr int32_t kWorstVisited3 = static_cast<int32_t>(WorstVisitedEntriesOf(3, kMostWordsInList));
-constexpr int32_t kWorstVisited4 = static_cast<int32_t>(WorstVisitedEntriesOf(4, kMostWordsInList));
-constexpr int32_t kWorstVisited5 = static_cast<int32_t>(WorstVisitedEntriesOf(5, kMostWordsInList));
+constexpr int32_t kWorstVisited3 =
+    static_cast<int32_t>(WorstVisitedEntriesOf(3, kWordListCapacity));
+constexpr int32_t kWorstVisited4 =
+    static_cast<int32_t>(WorstVisitedEntriesOf(4, kWordListCapacity));
+constexpr int32_t kWorstVisited5 =
+    static_cast<int32_t>(WorstVisitedEntriesOf(5, kWordListCapacity));
 
 static_assert(kWorstVisited3 == 7102 && kWorstVisited4 == 21577 && kWorstVisited5 == 90869);
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "solver/search_tables.h"
+#include "solver/search_workspace.h"
 
 namespace lockup {
 
@@ -20,7 +20,18 @@ SearchWork& WorkOf(SearchWorkspace& workspace) {
       std::fill(work.visited_marks[s - 1], work.visited_marks[s - 1] + kMostIndexedWords + 1, 0u);
     }
   }
-  return *workspace.work;
+  SearchWork& work = *workspace.work;
+  if (work.word_length != workspace.word_length) {
+    const SearchLimits limits = LimitsForWordLength(workspace.word_length);
+    const int32_t row_width = (limits.longest_ladder_words + 1) / 2 * workspace.word_length;
+    const size_t table_size =
+        2 * static_cast<size_t>(limits.frontier_capacity) * static_cast<size_t>(row_width);
+    // Default-initialised: pages a search never reaches are never touched.
+    work.frontier_table.reset(new char[table_size]);
+    work.next_table.reset(new char[table_size]);
+    work.word_length = workspace.word_length;
+  }
+  return work;
 }
 
 }  // namespace lockup

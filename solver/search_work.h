@@ -1,10 +1,11 @@
 // The ladder solver's working storage, one per SearchWorkspace
-// (solver/search_tables.h): made by the workspace's first search, started
+// (solver/search_workspace.h): made by the workspace's first search, started
 // afresh by every search, and reused for as long as the workspace lives. One
 // search at a time uses a workspace; two workspaces share nothing.
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include "solver/search_bounds.h"
 #include "solver/word_moves.h"
@@ -15,9 +16,9 @@ namespace lockup {
 struct SearchWorkspace;
 
 constexpr int32_t kCandidateCapacity = 150;
-constexpr int32_t kVisitedStorage = kWorstVisited5;  // the largest of the three lengths
-constexpr int32_t kMostIndexedWords = 5800;          // dictionaries the cache can index
-constexpr int32_t kHashSlots = 16384;                // a power of two, over twice kMostIndexedWords
+constexpr int32_t kVisitedStorage = kWorstVisited5;       // the largest of the three lengths
+constexpr int32_t kMostIndexedWords = kWordListCapacity;  // dictionaries the cache can index
+constexpr int32_t kHashSlots = 16384;  // a power of two, over twice kMostIndexedWords
 
 struct SearchSide {
   int32_t level = 1;  // words in the paths this side's current expansion builds
@@ -55,7 +56,11 @@ struct NeighbourCache {
 // indexed (neighbour_cache.h), as marks by dictionary position (every word a
 // search reaches is a dictionary word, a root word apart).
 struct SearchWork {
-  int32_t word_length = 0;
+  int32_t word_length = 0;  // of the work tables and this search
+  // Each holds two columns (side 1, side 2) of the length's frontier_capacity
+  // rows (solver/path_tables.h), wide enough for the longest ladder's halves.
+  std::unique_ptr<char[]> frontier_table;
+  std::unique_ptr<char[]> next_table;
   int32_t visited_capacity = 0;
   bool by_position = false;  // visited words as marks, candidates with positions
   uint32_t serial = 0;       // this search's mark
@@ -75,7 +80,8 @@ struct SearchWork {
   uint32_t visited_marks[2][kMostIndexedWords + 1];  // behind their visited_mark
 };
 
-// The workspace's storage, made on its first search: the tables are left
+// The workspace's storage, made on its first search, and its work tables
+// made again whenever the workspace's word length changes: the tables are left
 // uninitialised (pages a search never reaches are never touched), the marks
 // cleared.
 SearchWork& WorkOf(SearchWorkspace& workspace);

@@ -7,23 +7,34 @@ need() {
     missing="$missing $2"
   fi
 }
+# What building and playing the game needs, always checked.
 need cmake cmake
 need c++ g++
 need make make
 need pkg-config pkg-config
-need tmux tmux
-need python3 python3
-need strace strace  # two end-to-end tests trace the game's reads and writes
 if command -v pkg-config >/dev/null 2>&1 && ! pkg-config --exists ncursesw; then
   echo "missing: the ncursesw library (apt-get install libncurses-dev)" >&2
   missing="$missing libncurses-dev"
 fi
-if [ ! -e /usr/include/gtest/gtest.h ] && [ ! -e /usr/local/include/gtest/gtest.h ]; then
-  echo "missing: GoogleTest (apt-get install libgtest-dev libgmock-dev)" >&2
-  missing="$missing libgtest-dev libgmock-dev"
+# The kinds of build named on the command line: play, test (the default),
+# sanitize, fuzz, valgrind, package. The tests' tools are needed by those
+# that run tests: test, sanitize and valgrind.
+[ $# -gt 0 ] || set -- test
+test_tools=no
+for kind in "$@"; do
+  case "$kind" in
+    test | sanitize | valgrind) test_tools=yes ;;
+  esac
+done
+if [ $test_tools = yes ]; then
+  need tmux tmux
+  need python3 python3
+  need strace strace  # two end-to-end tests trace the game's reads and writes
+  if [ ! -e /usr/include/gtest/gtest.h ] && [ ! -e /usr/local/include/gtest/gtest.h ]; then
+    echo "missing: GoogleTest (apt-get install libgtest-dev libgmock-dev)" >&2
+    missing="$missing libgtest-dev libgmock-dev"
+  fi
 fi
-# Optional kinds of build, named on the command line: sanitize, fuzz, valgrind,
-# package.
 # A sanitized program needs clang and its runtime libraries; a test program
 # is built to find out, since either can be missing without the other.
 try_clang() {
@@ -38,6 +49,7 @@ try_clang() {
 }
 for kind in "$@"; do
   case "$kind" in
+    play | test) ;;
     sanitize | fuzz)
       if ! command -v clang++ >/dev/null 2>&1; then
         echo "missing: clang++ (apt-get install clang libclang-rt-dev)" >&2
@@ -55,6 +67,11 @@ for kind in "$@"; do
       need dpkg-deb dpkg
       need dpkg-shlibdeps dpkg-dev
       need gzip gzip
+      need readelf binutils  # the package test reads the programs' hardening marks
+      # Optional: the package test runs lintian when it is there.
+      command -v lintian >/dev/null 2>&1 ||
+        echo "note: lintian is not installed; the package test leaves its check out" \
+          "(apt-get install lintian)" >&2
       ;;
     *)
       echo "check-tools.sh: unknown kind of build: $kind" >&2

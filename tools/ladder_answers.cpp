@@ -2,7 +2,12 @@
 
 #include <cstring>
 #include <initializer_list>
+#include <vector>
 
+#include "solver/ladder_answer.h"
+#include "solver/ladder_search.h"
+#include "solver/neighbours.h"
+#include "solver/search_work.h"
 #include "solver/word_lookup.h"
 
 namespace lockup {
@@ -76,19 +81,58 @@ std::string WordProblem(std::string_view word, int32_t word_length, WordListView
   return "";
 }
 
-std::string LadderLine(const LadderAnswer& answer, int32_t word_length) {
-  if (answer.kind != LadderKind::kFound) {
-    char text[kNoSolutionWidth];
-    return std::string(text, static_cast<size_t>(NoSolutionText(answer, text)));
+bool CanDealPuzzle(WordListView dictionary, int32_t dictionary_count, SearchWorkspace& workspace) {
+  // Words at distance d (in moves) are joined by a shortest ladder of d + 1
+  // words, and a word farther than kShortestPuzzleLadder - 1 moves away has
+  // one at exactly that distance on its way: a breadth-first walk from each
+  // word that stops at that depth finds a pair if there is one.
+  const int32_t word_length = workspace.word_length;
+  const int32_t depth_wanted = kShortestPuzzleLadder - 1;
+  const size_t count = static_cast<size_t>(dictionary_count);
+  std::vector<int32_t> depth(count + 1);
+  std::vector<int32_t> level;
+  std::vector<int32_t> next_level;
+  for (int32_t root = 1; root <= dictionary_count; ++root) {
+    std::fill(depth.begin(), depth.end(), -1);
+    depth[static_cast<size_t>(root)] = 0;
+    level.assign(1, root);
+    for (int32_t d = 1; d <= depth_wanted && !level.empty(); ++d) {
+      next_level.clear();
+      for (const int32_t position : level) {
+        const char* letters =
+            dictionary.first_entry + static_cast<size_t>(position - 1) * dictionary.entry_width;
+        SearchWork& work = WorkOf(workspace);
+        CollectNeighbours(work, WordOf(letters, word_length), word_length, dictionary,
+                          dictionary_count);
+        for (int32_t k = 0; k < work.candidate_count; ++k) {
+          int32_t found = 0;
+          if (FindWord(work.candidates[k], word_length, dictionary, dictionary_count, found) == 0) {
+            continue;
+          }
+          if (depth[static_cast<size_t>(found)] >= 0) continue;
+          depth[static_cast<size_t>(found)] = d;
+          next_level.push_back(found);
+        }
+      }
+      level.swap(next_level);
+    }
+    // Any word reached at the last depth makes a puzzle; the game's own
+    // search has the last word.
+    for (const int32_t target : level) {
+      if (depth[static_cast<size_t>(target)] != depth_wanted) break;
+      const char* start_letters =
+          dictionary.first_entry + static_cast<size_t>(root - 1) * dictionary.entry_width;
+      const char* target_letters =
+          dictionary.first_entry + static_cast<size_t>(target - 1) * dictionary.entry_width;
+      const WordField pair[2] = {WordOf(start_letters, word_length),
+                                 WordOf(target_letters, word_length)};
+      const LadderAnswer answer = LadderSearch(pair, dictionary, dictionary_count, workspace);
+      if (answer.kind == LadderKind::kFound && answer.word_count >= kShortestPuzzleLadder) {
+        return true;
+      }
+    }
   }
-  const char* text = answer.ladder.text;
-  std::string line;
-  for (int32_t k = 0; k < answer.word_count; ++k) {
-    if (k > 0) line += ' ';
-    line.append(text + static_cast<size_t>(k) * static_cast<size_t>(word_length),
-                static_cast<size_t>(word_length));
-  }
-  return line;
+  return false;
 }
 
 }  // namespace lockup

@@ -1,12 +1,12 @@
-// The `ladder` command's lines: checking a pair of words typed by a person,
-// and one search result written as one line.
+// The `ladder` command's pair lines (splitting and checking a pair of words
+// typed by a person) and its check of a whole list.
 #pragma once
 
 #include <cstdint>
 #include <string>
 #include <string_view>
 
-#include "solver/ladder_answer.h"
+#include "solver/search_workspace.h"
 #include "words/word_types.h"
 
 namespace lockup {
@@ -21,8 +21,9 @@ bool SplitPair(std::string_view line, std::string_view& start, std::string_view&
 std::string WordProblem(std::string_view word, int32_t word_length, WordListView dictionary,
                         int32_t dictionary_count, std::string_view list_name);
 
-// A search's answer as its ladder's words separated by single blanks, or its
-// "No solution--" text without trailing blanks.
-std::string LadderLine(const LadderAnswer& answer, int32_t word_length);
+// Whether the game can deal a puzzle from the list: some two of its words
+// are joined by a ladder of kShortestPuzzleLadder or more words, as the
+// workspace's search finds it. The workspace's word length is the list's.
+bool CanDealPuzzle(WordListView dictionary, int32_t dictionary_count, SearchWorkspace& workspace);
 
 }  // namespace lockup

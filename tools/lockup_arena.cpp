@@ -34,12 +34,12 @@
 #include "game/position_for_computer.h"
 #include "game/settle_after_move.h"
 #include "screen/terminal_scripted.h"
+#include "words/program_stops.h"
 
 namespace {
 
 using namespace lockup;
 
-constexpr int kExitUsage = 2;
 // A game still going after this many turns is stopped and counted apart:
 // the lists fill long before, so it would mean a loop.
 constexpr int32_t kTurnLimit = 2000;
@@ -214,11 +214,13 @@ class ArenaGame {
     if (Contains(message, "you win!  An optimal")) {
       Decide(kClaim, game.current_player);
     } else if (Contains(message, "you are the only one left")) {
-      Decide(IsDeleteMove(game.move_letter) ? kCutOff : kSurvivor, FirstPlayerInGame(game));
+      // Resigning or a failed claim puts the mover out by his own move; a deletion does not.
+      Decide(game.players[game.current_player].self_out ? kSurvivor : kCutOff,
+             FirstPlayerInGame(game));
     } else if (Contains(message, "thus drawing the game")) {
       Decide(kDraw, 0);
     } else if (Contains(message, "you lose; ")) {
-      Decide(kFailedDraw, game.opponent);
+      Decide(kFailedDraw, DrawClaimOpponent(game));
     } else if (Contains(message, "Nobody is left")) {
       Decide(kNobody, 0);
     }

@@ -14,6 +14,7 @@ namespace lockup {
 // Exit statuses of the program. Ours: a failure never ends with 0.
 constexpr int kExitNormal = 0;
 constexpr int kExitError = 1;         // display, word list, internal limits
+constexpr int kExitUsage = 2;         // wrong arguments on the command line
 constexpr int kExitCtrlC = 130;       // Ctrl-C struck at a key read
 constexpr int kExitSignalBase = 128;  // plus the signal's number
 

@@ -19,10 +19,6 @@ void SeedRandom(RandomSource& source, uint32_t seed) {
   source.generator.seed(static_cast<std::mt19937::result_type>(seed));
 }
 
-void DiscardRandom(RandomSource& source, int32_t count) {
-  for (int32_t k = 0; k < count; ++k) UniformReal(source);
-}
-
 int32_t RandomInt(RandomSource& source, int32_t n) {
   // Every call draws, n = 1 too, so the sequence after it does not depend on n.
   const float scaled = static_cast<float>(n) * UniformReal(source);

@@ -1,7 +1,7 @@
-// The game's uniform random numbers: seeded once with a 32-bit number,
-// advanced by drawing and discarding values. The generator belongs to
-// whoever draws (the game keeps one in its state), so a deal can be replayed
-// from its seed and two generators never disturb each other.
+// The game's uniform random numbers: seeded once with a 32-bit number and
+// advanced by every draw. The generator belongs to whoever draws (the game
+// keeps one in its state), so a deal can be replayed from its seed and two
+// generators never disturb each other.
 #pragma once
 
 #include <cstdint>
@@ -14,8 +14,6 @@ struct RandomSource {
 };
 
 void SeedRandom(RandomSource& source, uint32_t seed);
-// Draws and discards `count` values (none when count <= 0).
-void DiscardRandom(RandomSource& source, int32_t count);
 // A uniform integer from 1 to n (n >= 1), never outside that range.
 int32_t RandomInt(RandomSource& source, int32_t n);
 

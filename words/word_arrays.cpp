@@ -67,15 +67,6 @@ void SortWords(int32_t count, WordField* list, int32_t word_length) {
   HeapSortEntries(list[0].letters, kWordFieldWidth, count, 0, word_length);
 }
 
-void SortVisited(WordField* visited, int32_t visited_count, int32_t word_length) {
-  HeapSortEntries(visited[0].letters, kWordFieldWidth, visited_count, 0, word_length);
-}
-
-void SortPaths(char* column, int32_t row_width, int32_t row_count, int32_t path_words,
-               int32_t position, int32_t word_length) {
-  HeapSortEntries(column, row_width, row_count, (path_words - position) * word_length, word_length);
-}
-
 void RemoveWord(char* list, int32_t entry_width, int32_t& count, int32_t position) {
   const size_t width = static_cast<size_t>(entry_width);
   char* at = list + (static_cast<size_t>(position) - 1) * width;

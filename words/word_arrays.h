@@ -17,15 +17,6 @@ void HeapSortEntries(char* entries, int32_t entry_width, int32_t count, int32_t 
 // A list of 6-character words, by their first word_length characters.
 void SortWords(int32_t count, WordField* list, int32_t word_length);
 
-// One side's visited list of the ladder search, the same way.
-void SortVisited(WordField* visited, int32_t visited_count, int32_t word_length);
-
-// Rows 1 to row_count of one column of a search path table (rows of
-// row_width characters, paths of path_words words, head word first), by the
-// word at `position` counted from the root word (the path's last word).
-void SortPaths(char* column, int32_t row_width, int32_t row_count, int32_t path_words,
-               int32_t position, int32_t word_length);
-
 // Entries after `position` move down one place; count - 1.
 void RemoveWord(char* list, int32_t entry_width, int32_t& count, int32_t position);
 // Entries from `position` on move up one place and the word (its first

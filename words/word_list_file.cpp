@@ -9,6 +9,9 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <string>
+
+#include "words/printable_text.h"
 
 namespace lockup {
 
@@ -212,15 +215,10 @@ WordListMessage DescribeWordListProblem(const WordListReading& reading, std::str
   };
 
   // The name as given, cut to a length that fits the line, with any control
-  // character shown as '?' so that a name cannot steer the terminal.
+  // character shown as '?'.
   constexpr size_t kNameShown = 250;
-  char name[kNameShown + 1];
-  const size_t name_length = std::min(file_name.size(), kNameShown);
-  for (size_t k = 0; k < name_length; ++k) {
-    const auto c = static_cast<unsigned char>(file_name[k]);
-    name[k] = c < 0x20 || c == 0x7F ? '?' : file_name[k];
-  }
-  name[name_length] = '\0';
+  const std::string shown = Printable(file_name.substr(0, kNameShown));
+  const char* name = shown.c_str();
   const int line = static_cast<int>(reading.line_number);
   message.names_the_file = true;
 

@@ -22,7 +22,6 @@
 #include "game/position_for_computer.h"
 #include "game/puzzle_picking.h"
 #include "screen/terminal_scripted.h"
-#include "solver/search_tables.h"
 #include "solver/word_lookup.h"
 #include "tests/support/game_fixtures.h"
 #include "tests/support/turn_scenarios.h"
@@ -49,9 +48,7 @@ std::unique_ptr<GameState> ThreeLetterGame(const std::vector<PlayerSetup>& playe
 // Player p saves the word, as the game records a Save.
 void Save(GameState& game, int32_t p, const char* word) {
   game.current_player = p;
-  game.move_letter = 's';
-  game.typed_word = Word(word);
-  RecordSave(game);
+  RecordSave(game, Word(word));
 }
 
 std::string Shown(const GameState& game, const ComputerMove& move) {
@@ -89,8 +86,7 @@ TEST(ComputerPlayerTest, NeverClaimsAWinItHasNotGot) {
       SeedRandom(game->random, seed);
       const ComputerMove move =
           ChooseComputerMove(PositionForComputer(*game), 1, strength, Workspace());
-      EXPECT_FALSE(IsWinClaim(LetterOf(move.kind)))
-          << StrengthWord(strength) << " " << Shown(*game, move);
+      EXPECT_FALSE(IsWinClaim(move.kind)) << StrengthWord(strength) << " " << Shown(*game, move);
     }
   }
 }
@@ -268,7 +264,6 @@ class ComputerGames {
               WordListProblem::kNone);
     game_->word_length = word_length_;
     game_->player_count = players_;
-    CreateSearchTables(game_->search_tables, word_length_);
     SetPlayerFlags(*game_);
     PickPuzzles(*game_);
     SetUpLists(*game_);

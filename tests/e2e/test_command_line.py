@@ -11,6 +11,11 @@ import tempfile
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from tmux_harness import Game, check, drive, run  # noqa: E402
 
+# After the version, as GNU tools print it: the copyright and the licence.
+VERSION_NOTICE = ("Copyright (c) 2026 The LETTER LOCKUP developers\n"
+                  "License MIT: <https://opensource.org/license/mit>\n"
+                  "This is free software: you are free to change and redistribute it.\n"
+                  "There is NO WARRANTY, to the extent permitted by law.\n")
 REPLAY = re.compile(r"^To play this deal again: letter-lockup --seed (\d+)$")
 
 
@@ -35,7 +40,8 @@ def test_help_and_version(arguments):
     version = open(os.path.join(arguments.source_dir, "CMakeLists.txt")).read()
     version = re.search(r"project\(letter_lockup VERSION ([0-9.]+)", version).group(1)
     check(result.returncode == 0, f"--version exits with {result.returncode}")
-    check(result.stdout == f"letter-lockup {version}\n", f"--version prints {result.stdout!r}")
+    check(result.stdout == f"letter-lockup {version}\n" + VERSION_NOTICE,
+          f"--version prints {result.stdout!r}")
     check(result.stderr == "", f"--version writes to standard error: {result.stderr!r}")
 
 
@@ -62,6 +68,7 @@ def test_wrong_arguments_get_the_usage(arguments):
         (["--version=2"], "option '--version' takes no value"),
         (["--watch=yes"], "option '--watch' takes no value"),
         (["--seed", "5", "extra"], "unexpected argument 'extra'"),
+        (["--seed=\x1b[2J"], "not '?[2J'"),  # a control character shown as ?
     ]
     for program_arguments, problem in cases:
         result = run_game(arguments, *program_arguments)

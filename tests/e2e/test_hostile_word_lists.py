@@ -241,7 +241,8 @@ def test_ladder_skips_a_line_without_end_in_bounded_memory(arguments):
         _, status, usage = os.wait4(process.pid, 0)
         answers.seek(0)
         output = answers.read()
-    check(os.waitstatus_to_exitcode(status) == 0, f"status {status}")
+    # The long line is a bad pair: status 2 once every line is answered.
+    check(os.waitstatus_to_exitcode(status) == 2, f"status {status}")
     check(output == b"Bad pair: line too long.\ncold cord card ward warm\n", f"{output!r}")
     # The line is never held whole (maximum resident set, in kilobytes).
     check(usage.ru_maxrss < 50 * 1024, f"{usage.ru_maxrss} KB used for a 100 MB line")

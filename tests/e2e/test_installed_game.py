@@ -31,10 +31,10 @@ def install(arguments, prefix):
         [cmake_command(arguments.build_dir), "--install", arguments.build_dir, "--prefix", prefix],
         capture_output=True, text=True, timeout=120)
     check(result.returncode == 0, f"cmake --install failed:\n{result.stdout}{result.stderr}")
-    for path in ("bin/letter-lockup", "bin/ladder", "share/letter-lockup/words.3le",
+    for path in ("bin/letter-lockup", "bin/letter-lockup-ladder", "share/letter-lockup/words.3le",
                  "share/letter-lockup/words.4le", "share/letter-lockup/words.5le",
                  "share/letter-lockup/COPYING.scowl", "share/man/man6/letter-lockup.6",
-                 "share/man/man6/ladder.6", "share/doc/letter-lockup/copyright"):
+                 "share/man/man6/letter-lockup-ladder.6", "share/doc/letter-lockup/copyright"):
         check(os.path.isfile(os.path.join(prefix, path)), f"{path} was not installed")
 
 

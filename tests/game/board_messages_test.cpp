@@ -43,12 +43,10 @@ TEST_F(BoardMessages, TheBoardShowsWhatTheGameHolds) {
   bob.delete_list[bob.delete_count++] = Word("cog");
   game->last_move_mark = {2, kMarkDeleteList, 1};
   game->display_kind = TextMode::kColour;
-  game->true_colour = false;
+  game->answered_colour = false;
   SetMessage(*game, {"Bob", ", hello"});
-  game->timed_wait = true;
-  game->key_wait = true;
 
-  const auto board = std::make_unique<BoardContent>(BoardFor(*game, 30.0f));
+  const auto board = std::make_unique<BoardContent>(BoardFor(*game, BoardWait::kTimedKey, 30.0f));
   EXPECT_EQ(board->word_length, 3);
   EXPECT_EQ(board->column_count, 2);
   EXPECT_EQ(board->colours, BoardColourSet::kGray);
@@ -68,52 +66,28 @@ TEST_F(BoardMessages, TheBoardShowsWhatTheGameHolds) {
   EXPECT_EQ(board->seconds, 30.0f);
 }
 
-TEST_F(BoardMessages, TheWaitFlagsChooseTheBoardsWait) {
-  struct Case {
-    bool timed_wait;
-    bool key_wait;
-    BoardWait wait;
-  };
-  const Case cases[] = {{true, true, BoardWait::kTimedKey},
-                        {false, true, BoardWait::kKey},
-                        {true, false, BoardWait::kPause},
-                        {false, false, BoardWait::kNone}};
-  for (const Case& c : cases) {
-    game->timed_wait = c.timed_wait;
-    game->key_wait = c.key_wait;
-    EXPECT_EQ(BoardFor(*game, 0.0f).wait, c.wait) << c.timed_wait << c.key_wait;
-  }
-}
-
 TEST_F(BoardMessages, TheColourSetFollowsTheDisplay) {
   EXPECT_EQ(ColourSetFor(TextMode::kColour, true), BoardColourSet::kColour);
   EXPECT_EQ(ColourSetFor(TextMode::kColour, false), BoardColourSet::kGray);
   EXPECT_EQ(ColourSetFor(TextMode::kMonochrome, true), BoardColourSet::kMonochrome);
 }
 
-TEST_F(BoardMessages, TheKeyStruckComesBackIntoTheGame) {
+TEST_F(BoardMessages, TheKeyStruckComesBack) {
   ScriptKeysAt(0.5, "w");
-  ShowMessage(*game, {"Your move"}, BoardWait::kTimedKey, 120.0f);
-  EXPECT_TRUE(game->timed_wait);
-  EXPECT_TRUE(game->key_wait);
-  EXPECT_TRUE(game->key_struck);
-  EXPECT_EQ(game->key, 'w');
+  BoardKey shown = ShowMessage(*game, {"Your move"}, BoardWait::kTimedKey, 120.0f);
+  EXPECT_TRUE(shown.struck);
+  EXPECT_EQ(shown.key, 'w');
   EXPECT_EQ(ScreenRow(24), "Your move  (02:00)");
 
-  ShowMessage(*game, {"Wait"}, BoardWait::kPause, 1.0f);
-  EXPECT_FALSE(game->key_struck);
-  EXPECT_EQ(game->key, '\0');
+  shown = ShowMessage(*game, {"Wait"}, BoardWait::kPause, 1.0f);
+  EXPECT_FALSE(shown.struck);
+  EXPECT_EQ(shown.key, '\0');
 }
 
-TEST_F(BoardMessages, WithoutAWaitTheLastKeyStands) {
-  game->key_struck = true;
-  game->key = 'q';
+TEST_F(BoardMessages, WithoutAWaitNoKeyIsRead) {
   ScriptKeys("y");
-  ShowMessage(*game, {"Game over; thank you."}, BoardWait::kNone);
-  EXPECT_FALSE(game->timed_wait);
-  EXPECT_FALSE(game->key_wait);
-  EXPECT_TRUE(game->key_struck);
-  EXPECT_EQ(game->key, 'q');
+  const BoardKey shown = ShowMessage(*game, {"Game over; thank you."}, BoardWait::kNone);
+  EXPECT_FALSE(shown.struck);
   EXPECT_EQ(UnreadKeyCount(), 1);
   EXPECT_EQ(ScreenRow(24), "Game over; thank you.");
 }

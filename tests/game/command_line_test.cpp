@@ -95,6 +95,16 @@ TEST(CommandLine, AnythingElseIsAUsageErrorThatSaysWhat) {
       {{"play"}, "unexpected argument 'play'"},
       {{"--help=yes"}, "option '--help' takes no value"},
       {{"--seed", "x"}, "the seed must be a whole number from 0 to 4294967295, not 'x'"},
+      // Control characters of an argument never reach the terminal.
+      {{"--seed=\x1b[2J"}, "the seed must be a whole number from 0 to 4294967295, not '?[2J'"},
+      {{"\x1b]0;T\a"}, "unexpected argument '?]0;T?'"},
+      {{"--\xc2\x9b"
+        "2J\x7f"},
+       "unknown option '--?2J?'"},
+      {{"--s\xc3\xa9"
+        "ed"},
+       "unknown option '--s\xc3\xa9"
+       "ed'"},  // other characters kept
   };
   for (const Case& c : cases) {
     const CommandLine line = Parse(c.arguments);

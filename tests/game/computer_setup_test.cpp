@@ -163,12 +163,18 @@ TEST_F(ComputerSetup, ComputersGoByNamesNoPersonTook) {
       {"21eCOMPUTER\n", {"Computer 1"}},
       {"32eAnn\n", {"Computer 1", "Computer 2"}},
       {"42eComputer 1\ncomputer 2\n", {"Computer 3", "Computer 4"}},
-      {"98eAnn\n",
-       {"Computer 1", "Computer 2", "Computer 3", "Computer 4", "Computer 5", "Computer 6",
-        "Computer 7", "Computer 8"}},
-      {"98eComputer 5\n",
-       {"Computer 1", "Computer 2", "Computer 3", "Computer 4", "Computer 6", "Computer 7",
-        "Computer 8", "Computer 9"}},
+      {"76eAnn\n",
+       {"Computer 1", "Computer 2", "Computer 3", "Computer 4", "Computer 5", "Computer 6"}},
+      {"76eComputer 5\n",
+       {"Computer 1", "Computer 2", "Computer 3", "Computer 4", "Computer 6", "Computer 7"}},
+      // "Computer 1" would not fit the columns of eight or nine players.
+      {"98eAnn\n", {"CPU 1", "CPU 2", "CPU 3", "CPU 4", "CPU 5", "CPU 6", "CPU 7", "CPU 8"}},
+      {"98ecpu 5\n", {"CPU 1", "CPU 2", "CPU 3", "CPU 4", "CPU 6", "CPU 7", "CPU 8", "CPU 9"}},
+      {"81eAnn\nBob\nCid\nDan\nEve\nFay\nGus\n", {"Computer"}},
+      {"91eAnn\nBob\nCid\nDan\nEve\nFay\nGus\nHal\n", {"CPU"}},
+      {"91eCPU\nBob\nCid\nDan\nEve\nFay\nGus\nHal\n", {"CPU 1"}},
+      // Shown cut to nine letters, "Computer X" reads "Computer" over its column.
+      {"81eComputer X\nBob\nCid\nDan\nEve\nFay\nGus\n", {"CPU"}},
   };
   for (const auto& c : cases) {
     Run("c" + c.keys + "3n");
@@ -180,6 +186,55 @@ TEST_F(ComputerSetup, ComputersGoByNamesNoPersonTook) {
       }
     }
   }
+}
+
+// What row 3 of the board shows over each column, blanks trimmed.
+std::vector<std::string> NamesOverColumns(GameState& game) {
+  ShowBoard(game, BoardWait::kNone);
+  const int32_t width = 80 / game.player_count;
+  const int32_t margin = (80 - width * game.player_count) / 2;
+  std::string row = ScreenRow(3);
+  row.resize(80, ' ');
+  std::vector<std::string> names;
+  for (int32_t p = 1; p <= game.player_count; ++p) {
+    std::string name =
+        row.substr(static_cast<size_t>(margin + (p - 1) * width), static_cast<size_t>(width));
+    name.erase(0, name.find_first_not_of(' '));
+    name.erase(name.find_last_not_of(' ') + 1);
+    names.push_back(name);
+  }
+  return names;
+}
+
+// At every count of players and computers, and in a game to watch, each
+// computer's name stands whole over its column and no two columns show the
+// same name.
+TEST_F(ComputerSetup, EveryComputersNameFitsItsColumnAndNoTwoColumnsShowTheSame) {
+  const std::string_view people[] = {"Ann\n", "Bob\n", "Cid\n", "Dan\n",
+                                     "Eve\n", "Fay\n", "Gus\n", "Hal\n"};
+  const auto check_board = [this](const std::string& what) {
+    const std::vector<std::string> shown = NamesOverColumns(*game);
+    for (int32_t p = 1; p <= game->player_count; ++p) {
+      if (game->players[p].is_computer) {
+        EXPECT_EQ(shown[static_cast<size_t>(p - 1)], Name(p)) << what;
+      }
+    }
+    EXPECT_EQ(std::set<std::string>(shown.begin(), shown.end()).size(), shown.size())
+        << what << ": " << ::testing::PrintToString(shown);
+  };
+  for (int32_t players = 2; players <= 9; ++players) {
+    for (int32_t computers = 1; computers < players; ++computers) {
+      std::string keys = "c" + std::to_string(players) + std::to_string(computers) + "e";
+      for (int32_t k = 0; k < players - computers; ++k) keys += people[k];
+      Run(keys + "3n");
+      check_board(std::to_string(players) + " players, " + std::to_string(computers) +
+                  " computers");
+    }
+    Watch("c" + std::to_string(players) + "3");
+    check_board(std::to_string(players) + " watched");
+  }
+  EXPECT_EQ(ComputerNames(), std::set<std::string>({"Hard 1", "Hard 2", "Hard 3", "Med 1", "Med 2",
+                                                    "Med 3", "Easy 1", "Easy 2", "Easy 3"}));
 }
 
 TEST_F(ComputerSetup, OrderOfPlayIsDrawnOverPeopleAndComputers) {

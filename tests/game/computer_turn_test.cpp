@@ -24,7 +24,9 @@ namespace {
 
 using testing::CatGame;
 using testing::DeleteListWords;
+using testing::LogHas;
 using testing::LogShowsInOrder;
+using testing::MessageLogText;
 using testing::PlayerSetup;
 using testing::SaveListWords;
 
@@ -162,6 +164,32 @@ TEST_F(ComputerTurns, KeysStruckDuringAComputersTurnSkipItsPausesAndAreNoMove) {
   }
 }
 
+// The first key struck at a computer's turn skips its pauses and the turn
+// ends at once; a second key struck hastily after it, up to 0.3 s after the
+// turn, is no move of the person who plays next. His own key after that is.
+TEST_F(ComputerTurns, AHastySecondKeyAfterAComputersTurnIsNoMoveOfTheNextPlayer) {
+  for (const double second_key_after : {0.0, 0.1, 0.2, 0.29}) {
+    SCOPED_TRACE(second_key_after);
+    auto game = CatGame({{"Hal", "dog"}, {"Ann", "hat"}});
+    SeatComputer(*game, 1, ComputerStrength::kEasy, 0.5f);
+    ScriptKeysAt(0.7, "s");
+    ScriptKeysAt(0.7 + second_key_after, "d");  // would be Ann's delete
+    EXPECT_EQ(PlayTurn(*game), TurnOutcome::kTurnPasses);
+    // Ann resigns 0.35 s after the computer's turn, and Hal's win is seen.
+    ScriptKeysAt(1.05, "r");
+    ScriptKeysAt(1.1, "y");
+    ScriptKeysAt(1.5, "x");
+    AdvanceToNextPlayer(*game);
+    TurnOutcome outcome = TurnOutcome::kTurnPasses;
+    EXPECT_NO_THROW(outcome = PlayTurn(*game));
+    EXPECT_EQ(outcome, TurnOutcome::kWonBySurvival);
+    EXPECT_FALSE(LogHas("Ann, please type the word you wish to delete.")) << MessageLogText();
+    EXPECT_TRUE(LogShowsInOrder({"Ann: Save, Delete, Win, sAve-to-win, dElete-to-draw, or Resign.",
+                                 "Ann, you've elected to resign.  Please confirm: Y or N."}));
+    EXPECT_EQ(UnreadKeyCount(), 0);
+  }
+}
+
 TEST_F(ComputerTurns, AComputerIsNeverTimed) {
   auto game = CatGame({{"Hal", "dog"}, {"Ann", "hat"}});
   SeatComputer(*game, 1, ComputerStrength::kMedium);
@@ -263,8 +291,7 @@ TEST_F(ScriptedGames, MediumClaimsWithSaveToWin) {
   auto game = TwoWaysForAnn();
   // The computer saved bat before: one more save wins.
   game->current_player = 2;
-  game->typed_word = testing::Word("bat");
-  RecordSave(*game);
+  RecordSave(*game, testing::Word("bat"));
   game->current_player = 1;
   EXPECT_EQ(AnnSavesThenTheComputerMoves(*game, "hot", ComputerStrength::kMedium),
             TurnOutcome::kWonByClaim);
@@ -274,6 +301,38 @@ TEST_F(ScriptedGames, MediumClaimsWithSaveToWin) {
   EXPECT_TRUE(LogShowsInOrder({"Computer, you saved-to-win the word \"" + typed.substr(1, 3) +
                                    "\".  Please confirm:  Y or N.",
                                "Computer, you win!  (Strike any key...)"}));
+}
+
+// A message that waits for a key after a computer's move stays at least
+// 0.3 s: a second key struck just after the one that hurried the computer
+// does not dismiss the computer's win unseen.
+TEST_F(ScriptedGames, TheComputersWinIsSeenBeforeAKeyDismissesIt) {
+  constexpr char kWin[] = "Computer, you win!  (Strike any key...)";
+  for (const double second_key_after : {0.05, 0.15, 0.25}) {
+    SCOPED_TRACE(second_key_after);
+    auto game = TwoWaysForAnn();
+    game->current_player = 2;
+    RecordSave(*game, testing::Word("bat"));
+    game->current_player = 1;
+    SeatComputer(*game, 2, ComputerStrength::kMedium, 0.5f);
+    ScriptKeys("shoty");
+    EXPECT_EQ(PlayTurn(*game), TurnOutcome::kTurnPasses);
+    const double turn_start = ScriptedSeconds();
+    ScriptKeysAt(turn_start + 0.2, "x");  // skips the computer's pauses
+    ScriptKeysAt(turn_start + 0.2 + second_key_after, "x");
+    ScriptKeysAt(turn_start + 3.0, "z");
+    // The win's last look for a key, and keys for the ladder shown after it.
+    double win_last_read = -1.0;
+    SetReadHook([&](ScriptedRead) {
+      if (ScreenRow(24) == kWin) win_last_read = ScriptedSeconds();
+      if (ScriptedSeconds() > turn_start + 2.99 && UnreadKeyCount() == 0) ScriptKeys("z");
+    });
+    AdvanceToNextPlayer(*game);
+    EXPECT_EQ(PlayTurn(*game), TurnOutcome::kWonByClaim);
+    SetReadHook(nullptr);
+    EXPECT_TRUE(LogShowsInOrder({kWin}));
+    EXPECT_NEAR(win_last_read, turn_start + 3.0, 0.02) << "the win was dismissed by the hasty key";
+  }
 }
 
 TEST_F(ScriptedGames, HardProtectsItsOnlyBottleneckWhenAPersonThreatensIt) {

@@ -41,7 +41,7 @@ TEST(Deletion, OfAWordOnNoLadderShowsTheWaitButSearchesNothing) {
   ScriptKeys("dzapy");
   EXPECT_EQ(PlayTurn(*game), TurnOutcome::kTurnPasses);
   EXPECT_EQ(CurrentLadder(*game, 4), "cat zap cab");
-  EXPECT_FALSE(game->players[4].cut_off);
+  EXPECT_FALSE(game->players[4].cut_off_untold);
   // Shown without a wait, and still up when the turn has passed.
   EXPECT_EQ(ScreenRow(24), "Just a moment, please...");
   EXPECT_EQ(CurrentLadder(*game, 2), "cat cab hat");
@@ -68,7 +68,7 @@ TEST(Deletion, ThatCutsOffOnlyTheMoverTellsHimAndPlayGoesOn) {
        "Ann, I'm sorry, but you're out.  Better luck next time.  (Strike any key...)"}));
   EXPECT_FALSE(game->players[1].in_game);
   EXPECT_FALSE(game->players[1].self_out);
-  EXPECT_FALSE(game->players[1].cut_off) << "cleared once told";
+  EXPECT_FALSE(game->players[1].cut_off_untold) << "cleared once told";
   EXPECT_EQ(game->players_left, 2);
   EXPECT_EQ(DeleteListWords(*game, 1), "cot");
   EXPECT_EQ(UnreadKeyCount(), 0);
@@ -165,7 +165,7 @@ TEST(Deletion, ThatWouldCutOffEverybodyIsRefusedAndUndone) {
     EXPECT_TRUE(Snapshot(*game) == before) << players << " players";
     EXPECT_EQ(DeletedWords(*game), "zap");
     EXPECT_EQ(DeleteListWords(*game, 1), "");
-    for (int32_t p = 1; p <= game->player_count; ++p) EXPECT_FALSE(game->players[p].cut_off);
+    for (int32_t p = 1; p <= game->player_count; ++p) EXPECT_FALSE(game->players[p].cut_off_untold);
   }
 }
 

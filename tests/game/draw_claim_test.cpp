@@ -94,5 +94,21 @@ TEST(DrawClaim, ThatFailsListsWhatIsLeftAndTheMoverLoses) {
   }
 }
 
+TEST(DrawClaim, ThatFailsNamesTheRivalItCutOffNotAPlayerOutBefore) {
+  // Dan resigned earlier; the claim cuts off Cid, and Cid is the one who wins.
+  auto game = CatGame({{"Ann", "hat"}, {"Cid", "dot"}, {"Dan", "cab"}});
+  game->players[3].in_game = false;
+  game->players[3].self_out = true;
+  game->players_left = 2;
+  ScriptKeys("ecotyxxxx");
+
+  EXPECT_EQ(PlayTurn(*game), TurnOutcome::kDrawClaimFailed);
+  EXPECT_TRUE(LogShowsInOrder({"Ann: Save, Delete, Win, sAve-to-win, dElete-to-draw, or Resign.",
+                               "Ann, you've failed to cut off both players.   (Strike any key...)",
+                               "You can still do the following:  (Strike any key...)",
+                               "Ann, you lose; Cid wins.  (Strike any key...)"}));
+  EXPECT_EQ(UnreadKeyCount(), 0);
+}
+
 }  // namespace
 }  // namespace lockup

@@ -9,6 +9,7 @@
 
 #include "game/board_messages.h"
 #include "game/game_driver.h"
+#include "game/key_waits.h"
 #include "game/solution_reports.h"
 #include "game/turn_play.h"
 #include "screen/terminal_scripted.h"
@@ -48,11 +49,10 @@ TEST(LongNameMessages, TheCutOffNoticeIsSplitAfterItsFirstSentence) {
 TEST(LongNameMessages, TheClaimantsLineIsSplitAfterTheName) {
   auto game = GameReadyForTurns(3, {"cat", "cot", "dog", "dot", "hat"}, "cat",
                                 {{kTenLetters, "dog"}, {"Bob", "hat"}});
-  game->move_letter = 'W';
   game->current_player = 1;
   game->claim_ladder_length = 4;
   ScriptKeys("xxx");
-  ListCurrentSolutions(*game);
+  ListCurrentSolutions(*game, 1);
   EXPECT_TRUE(
       LogShowsInOrder({"For Maximilian:  (Strike any key...)",
                        "Winning solution optimal given current deletions.  (Strike any key...)",

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "game/board_messages.h"
+#include "game/list_room.h"
 #include "game/turn_play.h"
 #include "screen/terminal_scripted.h"
 #include "tests/support/game_fixtures.h"
@@ -183,9 +184,9 @@ TEST(ColumnRoom, AColumnFullOnTheBoardRefusesMoreWords) {
        "word",
        "cart",
        "care",
-       36,
+       18,
        22,
-       9},
+       7},
       {8,
        5,
        {"bards", "bares", "cards", "cares", "carts", "dares", "darts"},
@@ -193,9 +194,9 @@ TEST(ColumnRoom, AColumnFullOnTheBoardRefusesMoreWords) {
        "bards",
        "carts",
        "cares",
-       36,
+       18,
        22,
-       6},
+       4},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.players << " players, " << c.word_length << " letters");

@@ -65,7 +65,6 @@ TEST_F(MoveEntry, DeleteToDrawOnlyWithTwoPlayersLeft) {
   game->current_player = 2;
   ScriptKeys("EcabnxRyx");  // x: the survivor's notice
   PlayTurn(*game);
-  EXPECT_EQ(game->opponent, 1);
   EXPECT_TRUE(
       LogShowsInOrder({"Bob: Save, Delete, Win, sAve-to-win, dElete-to-draw, or Resign.",
                        "Bob, please type the word on which you wish to delete-to-draw.",

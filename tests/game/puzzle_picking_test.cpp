@@ -15,7 +15,7 @@
 
 #include "game/list_setup.h"
 #include "screen/terminal.h"
-#include "solver/search_tables.h"
+#include "solver/search_workspace.h"
 #include "tests/support/game_fixtures.h"
 #include "words/random_numbers.h"
 
@@ -48,7 +48,6 @@ void SetWords(GameState& game, int32_t word_length, const std::vector<std::strin
       entry.letters[k] = k < static_cast<int32_t>(letters.size()) ? letters[k] : ' ';
     }
   }
-  CreateSearchTables(game.search_tables, word_length);
 }
 
 // The dictionary positions picking draws from a generator with this seed:
@@ -100,8 +99,8 @@ class PuzzlePicking : public ::testing::Test {
     EXPECT_GE(player.ladder_length, 4) << "player " << p;
     EXPECT_EQ(LadderWord(p, 1), Start()) << "player " << p;
     EXPECT_EQ(LadderWord(p, player.ladder_length), Target(p)) << "player " << p;
-    EXPECT_EQ(player.first_ladder_length, player.ladder_length) << "player " << p;
-    EXPECT_EQ(std::string_view(player.first_ladder.text, kLadderTextWidth),
+    EXPECT_EQ(player.dealt_ladder_length, player.ladder_length) << "player " << p;
+    EXPECT_EQ(std::string_view(player.dealt_ladder.text, kLadderTextWidth),
               std::string_view(player.ladder.text, kLadderTextWidth))
         << "player " << p;
   }
@@ -111,8 +110,8 @@ class PuzzlePicking : public ::testing::Test {
 
 TEST_F(PuzzlePicking, RedrawsTheTargetUntilTheLadderHasFourWords) {
   // Five letters have the lowest limit on ladder length.
-  CreateSearchTables(game->search_tables, 5);
-  const int32_t limit = game->search_tables.max_ladder_words;  // a ladder this long is too long
+  // A ladder this long is too long.
+  const int32_t limit = LimitsForWordLength(5).longest_ladder_words + 1;
   const std::vector<std::string> words = Chain(5, limit + 12);
   SetWords(*game, 5, words);
   const int32_t count = game->word_count;

@@ -76,34 +76,31 @@ TEST_F(SetupDialog, WholeDialogWithWrongKeysAndATimeLimit) {
                   "", "How many minutes for each turn?  Type a number, then strike ENTER.",
                   "(For four letters the recommended time limit for moves is 3 minutes.)", "abc",
                   kNotANumber, "3"));
-  EXPECT_TRUE(game->true_colour);
+  EXPECT_TRUE(game->answered_colour);
   EXPECT_EQ(game->player_count, 2);
   EXPECT_EQ(game->word_length, 4);
   EXPECT_TRUE(game->time_limit_on);
   EXPECT_FLOAT_EQ(game->study_seconds, 480.0f);
   EXPECT_FLOAT_EQ(game->turn_seconds, 180.0f);
-  EXPECT_EQ(game->search_tables.word_length, 4);
-  EXPECT_NE(game->search_tables.frontier_table, nullptr);
-  EXPECT_NE(game->search_tables.next_table, nullptr);
   EXPECT_EQ(std::set<std::string>({Name(1), Name(2)}), std::set<std::string>({"Ann", "Bob"}));
 }
 
 TEST_F(SetupDialog, DisplayQuestionTakesCOrB) {
   const struct {
     char key;
-    bool true_colour;
+    bool answered_colour;
   } cases[] = {{'c', true}, {'C', true}, {'b', false}, {'B', false}};
   for (const auto& c : cases) {
     Run(std::string(1, c.key) + kRestOfOnePlayerGame);
-    EXPECT_EQ(game->true_colour, c.true_colour) << c.key;
+    EXPECT_EQ(game->answered_colour, c.answered_colour) << c.key;
     EXPECT_THAT(Dialog(), Not(Contains("Sorry, again please..."))) << c.key;
   }
 }
 
 TEST_F(SetupDialog, MonochromeDisplayGetsTheNoteInsteadOfTheQuestion) {
-  game->true_colour = false;
+  game->answered_colour = false;
   Run(kRestOfOnePlayerGame, TextMode::kMonochrome);
-  EXPECT_TRUE(game->true_colour);
+  EXPECT_TRUE(game->answered_colour);
   const auto dialog = Dialog();
   ASSERT_GE(dialog.size(), 6u);
   EXPECT_THAT(std::vector<std::string>(dialog.begin(), dialog.begin() + 6),
@@ -219,8 +216,6 @@ TEST_F(SetupDialog, WordLengthIsThreeFourOrFive) {
   for (const char length : {'3', '4', '5'}) {
     Run(std::string("c1Ann\n26a") + length + "n");
     EXPECT_EQ(game->word_length, length - '0');
-    EXPECT_EQ(game->search_tables.word_length, length - '0');
-    EXPECT_NE(game->search_tables.frontier_table, nullptr);
     const auto dialog = Dialog();
     EXPECT_EQ(std::count(dialog.begin(), dialog.end(), kSorry), 3) << length;
   }

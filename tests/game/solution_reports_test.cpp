@@ -47,24 +47,23 @@ void MarkOut(GameState& game, int32_t player, bool by_own_move) {
 
 TEST(CurrentSolutions, TheClaimantsLineSaysWhenTheWinningLadderIsOptimal) {
   struct Case {
-    char move_letter;
+    int32_t claimant;  // 0: no claim decided the game
     int32_t claim_length;
     const char* ann_line;
   };
   const Case cases[] = {
-      {'W', 4, "For Ann:  Winning solution optimal given current deletions.  (Strike any key...)"},
-      {'a', 4, "For Ann:  Winning solution optimal given current deletions.  (Strike any key...)"},
-      {'W', 5, "For Ann:  cat cot dot dog   (Strike any key...)"},
-      {'d', 4, "For Ann:  cat cot dot dog   (Strike any key...)"},
+      {1, 4, "For Ann:  Winning solution optimal given current deletions.  (Strike any key...)"},
+      {1, 5, "For Ann:  cat cot dot dog   (Strike any key...)"},
+      {2, 4, "For Ann:  cat cot dot dog   (Strike any key...)"},
+      {0, 4, "For Ann:  cat cot dot dog   (Strike any key...)"},
   };
   for (const Case& c : cases) {
     auto game = GameReadyForTurns(3, {"cat", "cot", "dog", "dot", "hat"}, "cat",
                                   {{"Ann", "dog"}, {"Bob", "hat"}});
-    game->move_letter = c.move_letter;
     game->current_player = 1;
     game->claim_ladder_length = c.claim_length;
     ScriptKeys("xx");
-    ListCurrentSolutions(*game);
+    ListCurrentSolutions(*game, c.claimant);
     EXPECT_TRUE(LogShowsInOrder({c.ann_line, "For Bob:  cat hat   (Strike any key...)"}));
     EXPECT_TRUE(game->players[1].ladder_shown);
     EXPECT_TRUE(game->players[2].ladder_shown);
@@ -92,7 +91,7 @@ TEST(CurrentSolutions, PlayersOutByTheirOwnMoveAreSearchedAgainWhenOutOfDate) {
   MarkOut(*game, 4, false);  // cut off: never listed
   ScriptKeys("xx");
 
-  ListCurrentSolutions(*game);
+  ListCurrentSolutions(*game, 0);
   EXPECT_TRUE(LogShowsInOrder({"Just a moment, please...",
                                "For Ann:  cat cot cog dog   (Strike any key...)",
                                "For Bob:  cat cot cog   (Strike any key...)"}));
@@ -108,7 +107,7 @@ TEST(CurrentSolutions, AnUpToDateLadderIsShownWithoutASearch) {
   SetLadder(*game, 1, {"cat", "cog"});
   MarkOut(*game, 1, true);
   ScriptKeys("xx");
-  ListCurrentSolutions(*game);
+  ListCurrentSolutions(*game, 0);
   EXPECT_FALSE(LogHas("Just a moment, please..."));
   EXPECT_TRUE(LogShowsInOrder({"For Bob:  cat cog   (Strike any key...)"}));
 }

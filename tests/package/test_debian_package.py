@@ -7,6 +7,7 @@ launcher and plays with them."""
 import glob
 import gzip
 import os
+import re
 import shutil
 import subprocess
 import sys
@@ -23,7 +24,7 @@ EXPECTED_ENTRIES = {
     "./usr/": "drwxr-xr-x",
     "./usr/games/": "drwxr-xr-x",
     "./usr/games/letter-lockup": "-rwxr-xr-x",
-    "./usr/games/ladder": "-rwxr-xr-x",
+    "./usr/games/letter-lockup-ladder": "-rwxr-xr-x",
     "./usr/lib/": "drwxr-xr-x",
     "./usr/lib/games/": "drwxr-xr-x",
     "./usr/lib/games/letter-lockup/": "drwxr-xr-x",
@@ -31,6 +32,7 @@ EXPECTED_ENTRIES = {
     "./usr/share/": "drwxr-xr-x",
     "./usr/share/doc/": "drwxr-xr-x",
     "./usr/share/doc/letter-lockup/": "drwxr-xr-x",
+    "./usr/share/doc/letter-lockup/changelog.Debian.gz": "-rw-r--r--",
     "./usr/share/doc/letter-lockup/copyright": "-rw-r--r--",
     "./usr/share/games/": "drwxr-xr-x",
     "./usr/share/games/letter-lockup/": "drwxr-xr-x",
@@ -41,7 +43,7 @@ EXPECTED_ENTRIES = {
     "./usr/share/man/": "drwxr-xr-x",
     "./usr/share/man/man6/": "drwxr-xr-x",
     "./usr/share/man/man6/letter-lockup.6.gz": "-rw-r--r--",
-    "./usr/share/man/man6/ladder.6.gz": "-rw-r--r--",
+    "./usr/share/man/man6/letter-lockup-ladder.6.gz": "-rw-r--r--",
 }
 
 
@@ -102,7 +104,8 @@ def check_control_fields(package, version):
                            ("Section", "games"), ("Priority", "optional"),
                            ("Architecture", architecture)):
         check(field(name) == expected, f"{name}: {field(name)!r}, not {expected!r}")
-    check(field("Maintainer"), "no Maintainer")
+    check(re.fullmatch(r"[^<>]+ <[^<>@\s]+@[^<>@\s]+>", field("Maintainer")),
+          f"the Maintainer field has no address: {field('Maintainer')!r}")
     # Computed from the programs' libraries, with the versions they need.
     depends = [entry.split()[0] for entry in field("Depends").split(", ")]
     for library in ("libc6", "libncursesw6", "libstdc++6"):
@@ -114,24 +117,119 @@ def check_control_fields(package, version):
           f"the long description is missing or not indented: {description}")
 
 
+# lintian's warnings that stand, each for its reason (listed in the README too):
+# the package is not uploaded to Debian, so there is no ITP bug to close.
+EXPECTED_LINTIAN_WARNINGS = {"initial-upload-closes-no-bugs"}
+
+
+def check_lintian(package):
+    """No error, and no warning beyond those expected, when lintian is
+    installed; without it (it is optional) the check is said to be left out."""
+    if shutil.which("lintian") is None:
+        print("lintian is not installed: its check of the package is left out "
+              "(apt-get install lintian)")
+        return
+    result = subprocess.run(["lintian", package], capture_output=True, text=True, timeout=300)
+    tags = [line.split()[:3] for line in result.stdout.splitlines()
+            if line[:2] in ("E:", "W:")]
+    errors = [tag for kind, _, tag in tags if kind == "E:"]
+    warnings = {tag for kind, _, tag in tags if kind == "W:"}
+    check(not errors, f"lintian errors: {errors}\n{result.stdout}")
+    check(warnings <= EXPECTED_LINTIAN_WARNINGS,
+          f"lintian warnings not expected: {sorted(warnings - EXPECTED_LINTIAN_WARNINGS)}\n"
+          f"{result.stdout}")
+    check(result.returncode == 0 or errors, f"lintian failed: {result.stderr}")
+
+
+def readelf(*arguments):
+    result = subprocess.run(["readelf", "-W", *arguments], capture_output=True, text=True,
+                            timeout=60)
+    check(result.returncode == 0, f"readelf {' '.join(arguments)} failed: {result.stderr}")
+    return result.stdout
+
+
+def compiler_marks_cet(scratch):
+    """Whether a program this compiler links with -fcf-protection carries the
+    CET property: not where the C library's start files lack it."""
+    probe = os.path.join(scratch, "cet-probe")
+    result = subprocess.run(["c++", "-fcf-protection", "-x", "c++", "-", "-o", probe],
+                            input="int main() { return 0; }\n", capture_output=True, text=True,
+                            timeout=60)
+    return result.returncode == 0 and "IBT, SHSTK" in readelf("-n", probe)
+
+
+def check_hardened(binary, want_cet):
+    """The marks the hardening flags leave in an executable's ELF headers."""
+    name = os.path.basename(binary)
+    dynamic = readelf("-d", binary)
+    check("BIND_NOW" in dynamic or re.search(r"FLAGS_1\).*\bNOW\b", dynamic),
+          f"{name}: not linked with -z now:\n{dynamic}")
+    check(re.search(r"FLAGS_1\).*\bPIE\b", dynamic), f"{name}: not a PIE:\n{dynamic}")
+    check(re.search(r"Type:\s+DYN\b", readelf("-h", binary)), f"{name}: its ELF type is not DYN")
+    check(re.search(r"^\s*GNU_RELRO\b", readelf("-l", binary), re.M),
+          f"{name}: no GNU_RELRO segment")
+    symbols = readelf("--dyn-syms", binary)
+    check("__stack_chk_fail" in symbols, f"{name}: no stack protector (__stack_chk_fail)")
+    check(re.search(r"\b__\w+_chk\b", symbols.replace("__stack_chk_fail", "")),
+          f"{name}: no _FORTIFY_SOURCE checks (__*_chk)")
+    if want_cet:
+        check("IBT, SHSTK" in readelf("-n", binary), f"{name}: no CET property (IBT, SHSTK)")
+
+
+def license_text(paragraph_lines):
+    """A licence's text from its continuation lines in the copyright file."""
+    return "".join(("" if line == " ." else line[1:]) + "\n" for line in paragraph_lines)
+
+
+def check_copyright_file(path, scowl_notice):
+    """The machine-readable format: a header, a Files paragraph each for our
+    files and for the word lists, and the licences' texts whole."""
+    with open(path) as file:
+        paragraphs = [p.split("\n") for p in file.read().rstrip("\n").split("\n\n")]
+    check(paragraphs[0][0] ==
+          "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/",
+          f"the copyright file's header is {paragraphs[0]}")
+    files = {p[0]: p for p in paragraphs if p[0].startswith("Files: ")}
+    ours = files.get("Files: *", [])
+    check("Copyright: 2026 The LETTER LOCKUP developers" in ours and "License: Expat" in ours,
+          f"our paragraph is {ours}")
+    lists = files.get("Files: data/words.3le data/words.4le data/words.5le data/COPYING.scowl", [])
+    check("Copyright: 2000-2011 Kevin Atkinson" in lists, f"the word lists' paragraph is {lists}")
+    licenses = {p[0]: p[1:] for p in paragraphs if p[0].startswith("License: ")}
+    licenses.update({line: p[p.index(line) + 1:] for p in paragraphs for line in p
+                     if line.startswith("License: ") and p[0].startswith("Files: ")
+                     and p.index(line) + 1 < len(p)})
+    with open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..",
+                           "LICENSE")) as file:
+        mit = file.read().split("\n\n", 2)[2]
+    check(license_text(licenses.get("License: Expat", [])) == mit,
+          "the MIT licence's text is not whole in the copyright file")
+    with open(scowl_notice) as file:
+        check(file.read().rstrip("\n") + "\n" in license_text(licenses.get("License: SCOWL", [])),
+              "SCOWL's notice is not whole in the copyright file")
+
+
 def check_unpacked_files(root):
-    with open(os.path.join(root, "usr/share/doc/letter-lockup/copyright")) as file:
-        copyright_text = file.read()
-    check("Copyright 2026 The LETTER LOCKUP developers." in copyright_text,
-          "our notice is not in the copyright file")
-    with open(os.path.join(root, "usr/share/games/letter-lockup/COPYING.scowl")) as file:
-        check(file.read() in copyright_text, "SCOWL's notice is not in the copyright file")
-    for page in ("letter-lockup", "ladder"):
+    check_copyright_file(os.path.join(root, "usr/share/doc/letter-lockup/copyright"),
+                         os.path.join(root, "usr/share/games/letter-lockup/COPYING.scowl"))
+    for page in ("letter-lockup", "letter-lockup-ladder"):
         with gzip.open(os.path.join(root, f"usr/share/man/man6/{page}.6.gz"), "rt") as file:
-            check(file.readline().startswith(f".TH {page.upper()} 6"),
+            title = next((line for line in file if line.startswith(".TH ")), "")
+            check(title.startswith(f".TH {page.upper()} 6"),
                   f"{page}.6.gz is not the man page of {page} in section 6")
     # The packaged ladder runs (its libraries resolve) and accepts the packaged list.
     words = os.path.join(root, "usr/share/games/letter-lockup/words.4le")
-    result = subprocess.run([os.path.join(root, "usr/games/ladder"), "--check", words],
+    result = subprocess.run([os.path.join(root, "usr/games/letter-lockup-ladder"), "--check", words],
                             capture_output=True, text=True, timeout=30)
     check(result.returncode == 0 and "valid" in result.stdout,
           f"ladder --check on the packaged list: status {result.returncode}, "
           f"{result.stdout}{result.stderr}")
+    # Installed, it names itself by its installed name.
+    result = subprocess.run([os.path.join(root, "usr/games/letter-lockup-ladder"), "--chek"],
+                            capture_output=True, text=True, timeout=30)
+    check(result.returncode == 2 and result.stderr.startswith(
+        "letter-lockup-ladder: unknown option '--chek'\n"
+        "Usage: letter-lockup-ladder WORDFILE START TARGET\n"), f"a wrong option: {result!r}")
 
 
 def test_debian_package(arguments):
@@ -140,15 +238,27 @@ def test_debian_package(arguments):
         package = build_package(arguments)
         check_file_list(package)
         check_control_fields(package, project_version(arguments.build_dir))
+        check_lintian(package)
 
         root = os.path.join(scratch, "root")
         dpkg_deb("-x", package, root)
         check_unpacked_files(root)
+        with gzip.open(os.path.join(root, "usr/share/doc/letter-lockup/changelog.Debian.gz"),
+                       "rt") as file:
+            changelog = file.read()
+        check(changelog.startswith(f"letter-lockup ({project_version(arguments.build_dir)}-1) ")
+              and f"\n -- {dpkg_deb('-f', package, 'Maintainer').strip()}  " in changelog,
+              f"changelog.Debian.gz: {changelog!r}")
+        want_cet = compiler_marks_cet(scratch)
+        for binary in ("usr/lib/games/letter-lockup/letter-lockup", "usr/games/letter-lockup-ladder"):
+            check_hardened(os.path.join(root, binary), want_cet)
         version = project_version(arguments.build_dir)
         # The launcher hands its arguments on to the game.
         result = subprocess.run([os.path.join(root, "usr/games/letter-lockup"), "--version"],
                                 capture_output=True, text=True, timeout=30, cwd=scratch)
-        check(result.returncode == 0 and result.stdout == f"letter-lockup {version}\n",
+        check(result.returncode == 0
+              and result.stdout.startswith(f"letter-lockup {version}\nCopyright (c) 2026 ")
+              and "\nLicense MIT: " in result.stdout,
               f"letter-lockup --version: status {result.returncode}, {result.stdout!r}")
 
         # Started from an empty directory, the game plays with the packaged lists.

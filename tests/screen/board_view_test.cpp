@@ -130,8 +130,8 @@ struct LayoutCase {
 TEST_F(Board, PlacesTheColumnsAndSubColumnsAsTheLayoutRulesSay) {
   const LayoutCase cases[] = {
       {2, 4, 40, 1, 4, true},   {3, 3, 26, 3, 6, true},  {3, 5, 26, 3, 7, true},
-      {6, 5, 13, 4, 10, false}, {9, 3, 8, 6, 6, false},  {8, 5, 10, 1, 5, true},
-      {9, 4, 8, 5, 4, true},    {8, 4, 10, 2, 7, false}, {9, 5, 8, 7, 10, false},
+      {6, 5, 13, 4, 10, false}, {9, 3, 8, 6, 6, false},  {8, 5, 10, 4, 0, false},
+      {9, 4, 8, 7, 0, false},   {8, 4, 10, 2, 7, false}, {9, 5, 8, 7, 10, false},
   };
   for (const LayoutCase& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.players << " players, " << c.word_length << " letters");
@@ -282,16 +282,16 @@ TEST_F(Board, EverySetupDrawsItsBoardAndOtherCountsStop) {
   }
 }
 
-// The two setups whose words fill their columns to the last letter: every
-// column full to its room, each word where the layout puts it and none over
-// a neighbour's.
+// The two setups whose columns are two words wide: one sub-column each, the
+// word centred with the arrow's room after it; every column full to its
+// room, each word where the layout puts it.
 TEST_F(Board, FullColumnsOfTheNarrowestSetupsStayInTheirColumns) {
   struct Case {
     int32_t players;
     int32_t word_length;
     int32_t first_word_column;
   };
-  for (const Case& c : {Case{8, 5, 1}, Case{9, 4, 5}}) {
+  for (const Case& c : {Case{8, 5, 4}, Case{9, 4, 7}}) {
     SCOPED_TRACE(::testing::Message() << c.players << " players, " << c.word_length << " letters");
     ResetScriptedTerminal();
     *board = BoardContent{};
@@ -299,34 +299,36 @@ TEST_F(Board, FullColumnsOfTheNarrowestSetupsStayInTheirColumns) {
     const auto word = [&](int32_t p, int32_t slot) {
       return NumberedWord(p * 100 + slot, c.word_length);
     };
-    // Twenty saves, the blank row, fifteen deletes: two sub-columns of 18.
+    // Eleven saves, the blank row, six deletes: one sub-column of 18.
     for (int32_t p = 1; p <= c.players; ++p) {
-      for (int32_t slot = 2; slot < 20; ++slot) AddSaved(p, word(p, slot));
-      for (int32_t slot = 21; slot < 36; ++slot) AddDeleted(p, word(p, slot));
+      for (int32_t slot = 2; slot < 11; ++slot) AddSaved(p, word(p, slot));
+      for (int32_t slot = 12; slot < 18; ++slot) AddDeleted(p, word(p, slot));
       EXPECT_TRUE(
           BoardColumnHolds(c.players, c.word_length, Column(p).save_count, Column(p).delete_count));
       EXPECT_FALSE(BoardColumnHolds(c.players, c.word_length, Column(p).save_count,
                                     Column(p).delete_count + 1));
     }
-    board->mark = {c.players, MarkedList::kDeleteList, 15};
+    board->mark = {c.players, MarkedList::kDeleteList, 6};
     BoardView(*board);
     const int32_t column_width = 80 / c.players;
     for (int32_t p = 1; p <= c.players; ++p) {
-      for (int32_t slot = 0; slot < 36; ++slot) {
-        const int32_t row = 5 + slot % 18;
-        const int32_t column =
-            c.first_word_column + (p - 1) * column_width + (slot / 18) * c.word_length;
+      for (int32_t slot = 0; slot < 18; ++slot) {
+        const int32_t row = 5 + slot;
+        const int32_t column = c.first_word_column + (p - 1) * column_width;
         std::string expected = slot == 0    ? std::string(static_cast<size_t>(c.word_length), 's')
                                : slot == 1  ? std::string(Column(p).target_word.letters,
                                                           static_cast<size_t>(c.word_length))
-                               : slot == 20 ? std::string(static_cast<size_t>(c.word_length), ' ')
+                               : slot == 11 ? std::string(static_cast<size_t>(c.word_length), ' ')
                                             : word(p, slot);
         EXPECT_EQ(TextAt(row, column, c.word_length), expected)
             << "player " << p << ", slot " << slot;
       }
     }
-    // The last column's mark would stand past its edge: it is cut there.
-    EXPECT_EQ(FindArrows().count, 0);
+    // The last column's mark stands right after its word, inside the screen.
+    const ArrowSpot arrow = FindArrows();
+    EXPECT_EQ(arrow.count, 1);
+    EXPECT_EQ(arrow.row, 22);
+    EXPECT_EQ(arrow.column, c.first_word_column + (c.players - 1) * column_width + c.word_length);
   }
 }
 
@@ -358,21 +360,101 @@ TEST_F(Board, EntriesStopAtTheRoomOfTheirColumn) {
 }
 
 TEST_F(Board, TheArrowIsCutAtItsColumnsEdge) {
-  // Eight players, five letters: player 1's second sub-column fills columns
-  // 6 to 10, so the arrow after entry 21 would stand in player 2's column.
-  SetUpBoard(8, 5);
-  FillSaves(1, 21);
-  board->mark = {1, MarkedList::kSaveList, 21};
+  // Four players, four letters: five sub-columns of 20 columns, the fifth at
+  // columns 17 to 20, so the arrow after its words would stand in player 2's
+  // column. Sixty saves and fourteen deletes reach row 7 of the fifth.
+  SetUpBoard(4, 4);
+  FillSaves(1, 60);
+  for (int32_t k = 0; k < 14; ++k) AddDeleted(1, NumberedWord(500 + k, 4));
+  board->mark = {1, MarkedList::kDeleteList, 14};
   BoardView(*board);
-  EXPECT_EQ(TextAt(7, 6, 5), NumberedWord(21, 5));
-  EXPECT_EQ(ScreenCellAt(7, 11).character, U' ');
+  EXPECT_EQ(TextAt(7, 17, 4), NumberedWord(513, 4));
+  EXPECT_EQ(ScreenCellAt(7, 21).character, U' ');
   EXPECT_EQ(FindArrows().count, 0);
   // In the first sub-column the arrow stands after the word as always, where
   // the second sub-column's words are drawn over it.
   board->mark = {1, MarkedList::kSaveList, 10};
   BoardView(*board);
+  EXPECT_EQ(FindArrows().count, 0);
+  EXPECT_EQ(TextAt(14, 5, 4), NumberedWord(28, 4));
+  // Where nothing stands after the word, the arrow shows.
+  board->mark = {1, MarkedList::kDeleteList, 11};
+  BoardView(*board);
   EXPECT_EQ(FindArrows().count, 1);
-  EXPECT_EQ(ScreenCellAt(14, 6).character, static_cast<char32_t>(kArrowCharacter));
+  EXPECT_EQ(ScreenCellAt(22, 17).character, static_cast<char32_t>(kArrowCharacter));
+}
+
+// Eight players with five letters and nine with four: the columns are as wide
+// as two words. Filled to the room BoardColumnHolds gives them, no word of a
+// column touches a neighbour's, and every entry shows the arrow after it,
+// inside its own column.
+TEST_F(Board, CrowdedColumnsKeepABlankBetweenThemAndShowEveryArrow) {
+  struct Case {
+    int32_t players;
+    int32_t word_length;
+  };
+  for (const Case& c : {Case{8, 5}, Case{9, 4}}) {
+    SCOPED_TRACE(::testing::Message() << c.players << " players, " << c.word_length << " letters");
+    ResetScriptedTerminal();
+    *board = BoardContent{};
+    SetUpBoard(c.players, c.word_length);
+    // Saves and deletes by turns, as far as the column holds them.
+    int32_t number = 1;
+    for (int32_t p = 1; p <= c.players; ++p) {
+      for (bool room = true; room;) {
+        room = false;
+        if (BoardColumnHolds(c.players, c.word_length, Column(p).save_count + 1,
+                             Column(p).delete_count)) {
+          AddSaved(p, NumberedWord(number++, c.word_length));
+          room = true;
+        }
+        if (BoardColumnHolds(c.players, c.word_length, Column(p).save_count,
+                             Column(p).delete_count + 1)) {
+          AddDeleted(p, NumberedWord(number++, c.word_length));
+          room = true;
+        }
+      }
+    }
+    ASSERT_GE(Column(1).save_count + Column(1).delete_count, 17);
+    BoardView(*board);
+    const int32_t column_width = 80 / c.players;
+    const int32_t left_margin = (80 - column_width * c.players) / 2;
+    for (int32_t row = 5; row <= 22; ++row) {
+      const std::string text = ScreenRow(row);
+      for (int32_t p = 1; p < c.players; ++p) {
+        const auto last_of_p = static_cast<size_t>(left_margin + p * column_width - 1);
+        if (last_of_p + 1 >= text.size()) continue;
+        EXPECT_TRUE(text[last_of_p] == ' ' || text[last_of_p + 1] == ' ')
+            << "columns " << p << " and " << p + 1 << " touch in row " << row << ": " << text;
+      }
+    }
+    // The arrow of every entry of the first and the last column.
+    for (const int32_t p : {1, c.players}) {
+      const int32_t first = left_margin + 1 + (p - 1) * column_width;
+      const int32_t last = first + column_width - 1;
+      const struct {
+        MarkedList list;
+        int32_t count;
+        const WordField* words;
+      } lists[] = {{MarkedList::kSaveList, Column(p).save_count, Column(p).save_list},
+                   {MarkedList::kDeleteList, Column(p).delete_count, Column(p).delete_list}};
+      for (const auto& list : lists) {
+        for (int32_t k = 1; k <= list.count; ++k) {
+          SCOPED_TRACE(::testing::Message() << "player " << p << ", list "
+                                            << static_cast<int>(list.list) << ", entry " << k);
+          ResetScriptedTerminal();
+          board->mark = {p, list.list, k};
+          BoardView(*board);
+          const ArrowSpot arrow = FindArrows();
+          ASSERT_EQ(arrow.count, 1);
+          EXPECT_GE(arrow.column - c.word_length, first);
+          EXPECT_LE(arrow.column, last);
+          EXPECT_EQ(TextAt(arrow.row, arrow.column - c.word_length, c.word_length),
+                    std::string(list.words[k - 1].letters, static_cast<size_t>(c.word_length)));
+        }
+      }
+    }
+  }
 }
 
 TEST_F(Board, AColumnHoldsWhatItsSubColumnsHaveRoomFor) {
@@ -384,12 +466,13 @@ TEST_F(Board, AColumnHoldsWhatItsSubColumnsHaveRoomFor) {
     bool holds;
   };
   const Case cases[] = {
-      {9, 3, 18, 0, true},  {9, 3, 19, 0, false},   // one sub-column
-      {9, 3, 16, 1, true},  {9, 3, 16, 2, false},   // the blank row counts
-      {9, 3, 17, 1, false},                         // the blank row at 22 puts it further
-      {9, 4, 18, 18, true}, {9, 4, 18, 19, false},  // at the foot the blank row falls away
-      {8, 5, 20, 15, true}, {8, 5, 20, 16, false}, {3, 3, 60, 11, true}, {3, 3, 60, 12, false},
-      {2, 4, 60, 60, true}, {1, 5, 60, 60, true},  {6, 5, 2, 16, false}, {6, 5, 2, 15, true},
+      {9, 3, 18, 0, true},  {9, 3, 19, 0, false},  // one sub-column
+      {9, 3, 16, 1, true},  {9, 3, 16, 2, false},  // the blank row counts
+      {9, 3, 17, 1, false},                        // the blank row at 22 puts it further
+      {9, 4, 18, 0, true},  {9, 4, 19, 0, false},  // one sub-column
+      {9, 4, 16, 1, true},  {9, 4, 16, 2, false},  {8, 5, 18, 0, true},  {8, 5, 16, 2, false},
+      {3, 3, 60, 11, true}, {3, 3, 60, 12, false}, {4, 4, 60, 14, true}, {2, 4, 60, 60, true},
+      {1, 5, 60, 60, true}, {6, 5, 2, 16, false},  {6, 5, 2, 15, true},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(BoardColumnHolds(c.columns, c.word_length, c.saves, c.deletes), c.holds)
@@ -558,6 +641,47 @@ TEST_F(Board, WaitsForAKeyWithoutLimit) {
   EXPECT_TRUE(result.struck);
   EXPECT_EQ(result.key, 'y');
   EXPECT_NEAR(ScriptedSeconds(), 600.0, 0.02);
+}
+
+// A key wait that first drops keys: those struck up to its end (and those
+// waiting) answer nothing; the first after it ends the wait. A Ctrl-C among
+// the dropped keys still ends the run.
+TEST_F(Board, AKeyWaitCanFirstDropTheKeysStruckForAWhile) {
+  struct Case {
+    BoardWait wait;
+    double first_counted;  // virtual seconds
+  };
+  for (const Case c : {Case{BoardWait::kKey, 0.31}, Case{BoardWait::kTimedKey, 0.31}}) {
+    SCOPED_TRACE(static_cast<int>(c.wait));
+    ResetScriptedTerminal();
+    *board = BoardContent{};
+    SetUpBoard(2, 4);
+    SetMessage("Your move");
+    Wait(c.wait, 60.0f);
+    board->keys_dropped_milliseconds = 300;
+    ScriptKeys("ab");
+    ScriptKeysAt(0.1, "c");
+    ScriptKeysAt(0.3, "d");
+    ScriptKeysAt(c.first_counted, "w");
+    const BoardKey result = BoardView(*board);
+    EXPECT_TRUE(result.struck);
+    EXPECT_EQ(result.key, 'w');
+    EXPECT_NEAR(ScriptedSeconds(), c.first_counted, 0.005);
+    EXPECT_EQ(UnreadKeyCount(), 0);
+    // The time limit runs from the end of the drop.
+    if (c.wait == BoardWait::kTimedKey) {
+      EXPECT_EQ(ScreenRow(24), "Your move  (01:00)");
+    }
+  }
+  ResetScriptedTerminal();
+  *board = BoardContent{};
+  SetUpBoard(2, 4);
+  Wait(BoardWait::kKey, 0.0f);
+  board->keys_dropped_milliseconds = 300;
+  ScriptKeysAt(0.1, "a\x03");
+  const ScriptedStop stop = testing::RunUntilStop([&] { BoardView(*board); });
+  EXPECT_EQ(stop.last_words, "^C");
+  EXPECT_EQ(stop.status, kExitCtrlC);
 }
 
 TEST_F(Board, APauseTakesNoKey) {

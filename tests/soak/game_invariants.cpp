@@ -60,9 +60,7 @@ void CheckCapacities(const GameState& game, Problem& problem) {
   within("deleted_count", game.deleted_count, 0, kDeletedWordsCapacity);
   within("players_left", game.players_left, 0, game.player_count);
   within("current_player", game.current_player, 0, game.player_count);
-  within("opponent", game.opponent, 0, game.player_count);
   within("board_message_length", game.board_message_length, 0, kMessageBytes);
-  within("word_pool_index", game.word_pool_index, 0, kWordListCapacity);
   const int32_t max_words = kLadderTextWidth / std::max(game.word_length, 1);
   for (int32_t p = 1; p <= std::min(game.player_count, kMaxPlayers); ++p) {
     const PlayerRecord& player = game.players[p];
@@ -70,7 +68,7 @@ void CheckCapacities(const GameState& game, Problem& problem) {
     within("a save_count", player.save_count, 2, kSaveListCapacity);
     within("a delete_count", player.delete_count, 0, kDeleteListCapacity);
     within("a ladder_length", player.ladder_length, 0, max_words);
-    within("a first_ladder_length", player.first_ladder_length, 4, max_words);
+    within("a dealt_ladder_length", player.dealt_ladder_length, 4, max_words);
   }
   const LastMoveMark& mark = game.last_move_mark;
   within("the arrow's player", mark.player, 0, game.player_count);

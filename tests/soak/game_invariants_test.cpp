@@ -35,8 +35,8 @@ std::unique_ptr<GameState> MidGame(Dictionary& dictionary) {
     player.save_count = 2;
     std::memcpy(player.ladder.text, ladders[p], std::strlen(ladders[p]));
     player.ladder_length = lengths[p];
-    player.first_ladder = player.ladder;
-    player.first_ladder_length = 4;
+    player.dealt_ladder = player.ladder;
+    player.dealt_ladder_length = 4;
   }
   game->players[1].delete_list[0] = Word("cog");
   game->players[1].delete_count = 1;

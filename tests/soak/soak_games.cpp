@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "game/board_messages.h"
 #include "game/game_driver.h"
 #include "game/game_state.h"
 #include "screen/terminal.h"
@@ -176,7 +177,12 @@ class RandomPlayer {
   // The first prompt of a turn; when the move time is zero or less, the
   // first is the "Time's up" one, after a wait that returned no key.
   bool AtTurnStart() const {
-    return AtMovePrompt() && (game_.move_letter == ' ' || game_.move_letter == '\0');
+    if (!AtMovePrompt()) return false;
+    const std::string_view message = CurrentMessage(game_);
+    const std::string name(PlayerName(game_, game_.current_player));
+    return message == name + ", please Save, Delete, Win, sAve-to-win, or Resign." ||
+           message == name + ": Save, Delete, Win, sAve-to-win, dElete-to-draw, or Resign." ||
+           message.starts_with("Time's up, " + name + "!");
   }
 
   void CheckGame() {

@@ -34,8 +34,8 @@ TEST(LadderSearch, NoSolutionTextsAreLaidOutExactly) {
     std::vector<std::string> words;
     const char* start;
     const char* target;
-    int32_t max_ladder_words;
-    std::string text;  // characters 1 to 50
+    int32_t longest_ladder_words;  // 0: the game's limit
+    std::string text;              // characters 1 to 50
   };
   const Case cases[] = {
       // The start word has no neighbour: side 1 at once.
@@ -59,11 +59,11 @@ TEST(LadderSearch, NoSolutionTextsAreLaidOutExactly) {
        0,
        "No solution--no available new" + Blanks(19) + "2"},
       // Both sides at half the limit.
-      {{"cat", "cot", "dot", "dog"}, "cat", "dog", 4, "No solution--     length exceeds max."},
+      {{"cat", "cot", "dot", "dog"}, "cat", "dog", 3, "No solution--     length exceeds max."},
   };
   for (const Case& c : cases) {
     const TinyDictionary dictionary(3, c.words);
-    const SearchOutcome outcome = Search(dictionary, c.start, c.target, c.max_ladder_words, 41);
+    const SearchOutcome outcome = Search(dictionary, c.start, c.target, c.longest_ladder_words, 41);
     std::string expected = c.text;
     expected.resize(50, ' ');
     EXPECT_EQ(std::string(outcome.text.text, 50), expected) << c.start << " " << c.target;
@@ -98,11 +98,11 @@ TEST(LadderSearch, Side2MeetsSide1AtItsThirdLevel) {
 }
 
 TEST(LadderSearch, ASideAtHalfTheLimitIsNotExpandedAgain) {
-  // dot - cot - cat - car, and zzz - zzy. With at most 6 words side 1 stops at
+  // dot - cot - cat - car, and zzz - zzy. With at most 5 words side 1 stops at
   // level 3 though its frontier is never the larger, and side 2 runs dry;
   // with the game's limit side 1 goes on and runs dry itself.
   const TinyDictionary dictionary(3, {"car", "cat", "cot", "dot", "zzy", "zzz"});
-  EXPECT_EQ(Search(dictionary, "dot", "zzz", 6).line,
+  EXPECT_EQ(Search(dictionary, "dot", "zzz", 5).line,
             "No solution--no available new" + Blanks(19) + "2");
   EXPECT_EQ(Search(dictionary, "dot", "zzz").line,
             "No solution--no available new" + Blanks(19) + "1");
@@ -211,7 +211,7 @@ std::vector<std::string> Chain(int32_t word_length, int32_t words) {
 TEST(LadderSearch, TheLongestLadderFitsAndOneMoreExceedsTheLimit) {
   struct Case {
     int32_t word_length;
-    int32_t longest;  // max_ladder_words - 1
+    int32_t longest;  // words in the longest ladder the search returns
   };
   for (const Case c : {Case{3, 95}, Case{4, 71}, Case{5, 57}}) {
     const std::vector<std::string> chain = Chain(c.word_length, c.longest + 1);
@@ -234,13 +234,30 @@ TEST(LadderSearch, TheLongestLadderFitsAndOneMoreExceedsTheLimit) {
 TEST(SearchLimits, LetTheLongestLadderFitTheLadderText) {
   for (int32_t length : {3, 4, 5}) {
     const SearchLimits limits = LimitsForWordLength(length);
-    EXPECT_LE((limits.max_ladder_words - 1) * length, kLadderTextWidth);
-    EXPECT_GT((limits.max_ladder_words + 1) * length, kLadderTextWidth);
+    EXPECT_LE(limits.longest_ladder_words * length, kLadderTextWidth);
+    EXPECT_GT((limits.longest_ladder_words + 2) * length, kLadderTextWidth);
     EXPECT_GE(limits.frontier_capacity, limits.visited_capacity);
   }
-  EXPECT_EQ(LimitsForWordLength(3).max_ladder_words, 96);
-  EXPECT_EQ(LimitsForWordLength(4).max_ladder_words, 72);
-  EXPECT_EQ(LimitsForWordLength(5).max_ladder_words, 58);
+  EXPECT_EQ(LimitsForWordLength(3).longest_ladder_words, 95);
+  EXPECT_EQ(LimitsForWordLength(4).longest_ladder_words, 71);
+  EXPECT_EQ(LimitsForWordLength(5).longest_ladder_words, 57);
+}
+
+TEST(LadderLine, EachKindOfAnswerHasItsLine) {
+  LadderAnswer answer;
+  answer.kind = LadderKind::kNothingNew;
+  answer.side = 2;
+  EXPECT_EQ(LadderLine(answer, 3), "No solution--no available new                   2");
+  answer.kind = LadderKind::kNoBreakout;
+  answer.side = 1;
+  EXPECT_EQ(LadderLine(answer, 3), "No solution--no breakout on      1");
+  answer.kind = LadderKind::kTooLong;
+  EXPECT_EQ(LadderLine(answer, 3), "No solution--     length exceeds max.");
+  answer.kind = LadderKind::kFound;
+  answer.word_count = 3;
+  std::memset(answer.ladder.text, 'x', sizeof answer.ladder.text);  // past the ladder: not read
+  std::memcpy(answer.ladder.text, "catcotdot", 9);
+  EXPECT_EQ(LadderLine(answer, 3), "cat cot dot");
 }
 
 }  // namespace

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "solver/ladder_search.h"
-#include "solver/search_tables.h"
+#include "solver/search_workspace.h"
 #include "solver/word_lookup.h"
 #include "solver/word_moves.h"
 #include "tests/solver/search_fixtures.h"
@@ -23,6 +23,19 @@
 namespace lockup::testing {
 namespace {
 
+// One side's visited list, by its words.
+void SortVisited(WordField* visited, int32_t visited_count, int32_t word_length) {
+  HeapSortEntries(visited[0].letters, kWordFieldWidth, visited_count, 0, word_length);
+}
+
+// Rows 1 to row_count of one column of a path table (rows of row_width
+// characters, paths of path_words words, head word first), by the word at
+// `position` counted from the root word (the path's last word).
+void SortPaths(char* column, int32_t row_width, int32_t row_count, int32_t path_words,
+               int32_t position, int32_t word_length) {
+  HeapSortEntries(column, row_width, row_count, (path_words - position) * word_length, word_length);
+}
+
 struct ReferenceResult {
   LadderText text;
   int32_t length;
@@ -30,10 +43,10 @@ struct ReferenceResult {
 
 class ReferenceSearch {
  public:
-  ReferenceSearch(const TinyDictionary& dictionary, int32_t max_ladder_words)
+  ReferenceSearch(const TinyDictionary& dictionary, int32_t longest_ladder_words)
       : dictionary_(dictionary),
         length_(dictionary.word_length),
-        half_limit_(max_ladder_words / 2),
+        half_limit_((longest_ladder_words + 1) / 2),
         row_width_(half_limit_ * length_) {}
 
   ReferenceResult Run(const std::string& start, const std::string& target) {
@@ -205,10 +218,11 @@ int64_t VisitedBoundOf(const std::vector<std::string>& words) {
 // came.
 void CompareOnRandomPairs(std::map<std::string, int32_t>& kinds,
                           const std::vector<std::string>& words, int32_t word_length, int32_t pairs,
-                          uint32_t seed, int32_t max_ladder_words = 0) {
+                          uint32_t seed, int32_t longest_ladder_words = 0) {
   const TinyDictionary dictionary(word_length, words);
-  const int32_t limit =
-      max_ladder_words > 0 ? max_ladder_words : LimitsForWordLength(word_length).max_ladder_words;
+  const int32_t limit = longest_ladder_words > 0
+                            ? longest_ladder_words
+                            : LimitsForWordLength(word_length).longest_ladder_words;
   const int64_t bound = VisitedBoundOf(words);
   std::mt19937 random(seed);
   std::uniform_int_distribution<size_t> pick(0, words.size() - 1);
@@ -268,8 +282,8 @@ TEST(SearchAgainstReference, AgreesOnDenseMadeUpLists) {
 TEST(SearchAgainstReference, AgreesWithLowLimits) {
   // Many pairs end in "length exceeds max." or meet at the last level allowed.
   std::map<std::string, int32_t> kinds;
-  CompareOnRandomPairs(kinds, DenseList(3, 26, 0.03, 7), 3, 400, 17, 6);
-  CompareOnRandomPairs(kinds, DenseList(4, 26, 0.005, 8), 4, 300, 18, 8);
+  CompareOnRandomPairs(kinds, DenseList(3, 26, 0.03, 7), 3, 400, 17, 5);
+  CompareOnRandomPairs(kinds, DenseList(4, 26, 0.005, 8), 4, 300, 18, 7);
   ExpectEveryKind(kinds, {"ladder", "     len"});
 }
 
@@ -283,7 +297,7 @@ TEST(SearchAgainstReference, AgreesWhenARootIsNotInTheList) {
     std::string target = "aaa";
     for (char& c : start) c = static_cast<char>(letter(random));
     for (char& c : target) c = static_cast<char>(letter(random));
-    ReferenceSearch reference(dictionary, 96);
+    ReferenceSearch reference(dictionary, 95);
     const ReferenceResult expected = reference.Run(start, target);
     const SearchOutcome fast = SearchOnce(false, dictionary, start, target);
     ASSERT_EQ(std::string(fast.text.text, 288), std::string(expected.text.text, 288))

@@ -10,8 +10,7 @@
 #include <vector>
 
 #include "solver/ladder_search.h"
-#include "solver/search_tables.h"
-#include "tools/ladder_answers.h"
+#include "solver/search_workspace.h"
 #include "words/word_types.h"
 
 namespace lockup::testing {
@@ -85,26 +84,22 @@ inline SearchWorkspace& FixtureWorkspace() {
   return workspace;
 }
 
-// One search with the game's limits for the word length (or the given ones),
-// either way: `literal` looks everything up by halving, as specified.
+// One search with the game's limits for the word length (or a shorter
+// longest ladder), either way: `literal` looks everything up by halving, as
+// specified.
 inline SearchOutcome SearchOnce(bool literal, const TinyDictionary& dictionary,
                                 std::string_view start, std::string_view target,
-                                int32_t max_ladder_words = 0, int32_t length_before = -7) {
-  static SearchTables tables;
-  if (tables.word_length != dictionary.word_length) {
-    CreateSearchTables(tables, dictionary.word_length);
-  }
-  const int32_t limit = max_ladder_words > 0 ? max_ladder_words : tables.max_ladder_words;
+                                int32_t longest_ladder_words = 0, int32_t length_before = -7) {
   const WordField pair[2] = {Field(start), Field(target)};
   SearchOutcome outcome{"", length_before, {}};
   std::memset(outcome.text.text, '#', sizeof outcome.text.text);
   SearchWorkspace& workspace = FixtureWorkspace();
+  workspace.word_length = dictionary.word_length;
   workspace.literal_search = literal;
-  const LadderAnswer answer =
-      LadderSearch(pair, dictionary.word_length, dictionary.View(), dictionary.Count(),
-                   tables.frontier_table.get(), tables.next_table.get(), tables.frontier_capacity,
-                   limit, workspace);
+  workspace.longest_ladder_words = longest_ladder_words;
+  const LadderAnswer answer = LadderSearch(pair, dictionary.View(), dictionary.Count(), workspace);
   workspace.literal_search = false;
+  workspace.longest_ladder_words = 0;
   WriteLadderText(answer, dictionary.word_length, outcome.length, outcome.text);
   outcome.line = LadderLine(answer, dictionary.word_length);
   return outcome;
@@ -112,12 +107,12 @@ inline SearchOutcome SearchOnce(bool literal, const TinyDictionary& dictionary,
 
 // The search both ways, which must agree to the last character.
 inline SearchOutcome Search(const TinyDictionary& dictionary, std::string_view start,
-                            std::string_view target, int32_t max_ladder_words = 0,
+                            std::string_view target, int32_t longest_ladder_words = 0,
                             int32_t length_before = -7) {
   const SearchOutcome literal =
-      SearchOnce(true, dictionary, start, target, max_ladder_words, length_before);
+      SearchOnce(true, dictionary, start, target, longest_ladder_words, length_before);
   const SearchOutcome fast =
-      SearchOnce(false, dictionary, start, target, max_ladder_words, length_before);
+      SearchOnce(false, dictionary, start, target, longest_ladder_words, length_before);
   EXPECT_EQ(std::string(fast.text.text, sizeof fast.text.text),
             std::string(literal.text.text, sizeof literal.text.text));
   EXPECT_EQ(fast.length, literal.length);

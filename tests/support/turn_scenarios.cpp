@@ -3,7 +3,6 @@
 #include "game/list_setup.h"
 #include "game/player_ladders.h"
 #include "screen/terminal_scripted.h"
-#include "solver/search_tables.h"
 #include "tests/support/game_fixtures.h"
 
 namespace lockup::testing {
@@ -28,7 +27,6 @@ std::unique_ptr<GameState> GameReadyForTurns(int32_t word_length,
   ResetScriptedTerminal();
   auto game = std::make_unique<GameState>();
   SetDictionary(*game, word_length, dictionary);
-  CreateSearchTables(game->search_tables, word_length);
   game->player_count = static_cast<int32_t>(players.size());
   game->start_word = Word(start_word);
   int32_t p = 0;
@@ -43,8 +41,8 @@ std::unique_ptr<GameState> GameReadyForTurns(int32_t word_length,
   for (p = 1; p <= game->player_count; ++p) {
     SearchPlayerLadder(*game, p);
     PlayerRecord& record = game->players[p];
-    record.first_ladder = record.ladder;
-    record.first_ladder_length = record.ladder_length;
+    record.dealt_ladder = record.ladder;
+    record.dealt_ladder_length = record.ladder_length;
   }
   game->players_left = game->player_count;
   game->current_player = 1;

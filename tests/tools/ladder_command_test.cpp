@@ -89,7 +89,34 @@ TEST(LadderCommand, AnswersEveryLineOfTheInputInOrder) {
             "Bad pair: line too long.\n"
             "cold cord card ward warm\n");
   EXPECT_EQ(run.errors, "");
-  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.status, 2);  // there were bad pairs
+  directory.WriteFile("good.txt", "cold warm\nwarm worm\n");
+  EXPECT_EQ(RunLadder("four.txt < good.txt").status, 0);
+}
+
+// The list's name or first line gives the word length, never a pair: a pair
+// of another length is a bad pair, and the pairs after it are answered.
+TEST(LadderCommand, TakesTheWordLengthFromTheList) {
+  ScratchDirectory directory;
+  directory.WriteFile("words.3le", "cat\ncot\ndog\ndot\n");
+  directory.WriteFile("mine.txt", "cat\ncot\ndog\ndot\n");
+  const std::string too_long =
+      "ladder: Bad pair: \"cats\" has 4 letters; the list's words have 3.\n";
+  for (const char* list : {"words.3le", "mine.txt"}) {
+    const CommandRun one = RunLadder(std::string(list) + " cats dog");
+    EXPECT_EQ(one.output, "") << list;
+    EXPECT_EQ(one.errors, too_long) << list;
+    EXPECT_EQ(one.status, 2) << list;
+  }
+  directory.WriteFile("pairs.txt", "cats dogs\ncat dog\nca do\ncat dot\n");
+  const CommandRun run = RunLadder("words.3le < pairs.txt");
+  EXPECT_EQ(run.output,
+            "Bad pair: \"cats\" has 4 letters; the list's words have 3.\n"
+            "cat cot dot dog\n"
+            "Bad pair: \"ca\" has 2 letters; the list's words have 3.\n"
+            "cat cot dot\n");
+  EXPECT_EQ(run.errors, "");
+  EXPECT_EQ(run.status, 2);
 }
 
 TEST(LadderCommand, RefusesABadPairOnTheCommandLine) {
@@ -119,7 +146,11 @@ TEST(LadderCommand, TakesTheGnuOptionsAndRefusesAnythingElseWithTheUsage) {
   EXPECT_EQ(help.errors, "");
   EXPECT_EQ(help.status, 0);
   const CommandRun version = RunLadder("--version");
-  EXPECT_EQ(version.output, std::string("ladder (letter-lockup) ") + kProgramVersion + "\n");
+  EXPECT_EQ(version.output, std::string("ladder (letter-lockup) ") + kProgramVersion + "\n" +
+                                "Copyright (c) 2026 The LETTER LOCKUP developers\n"
+                                "License MIT: <https://opensource.org/license/mit>\n"
+                                "This is free software: you are free to change and redistribute "
+                                "it.\nThere is NO WARRANTY, to the extent permitted by law.\n");
   EXPECT_EQ(version.status, 0);
   struct Case {
     const char* arguments;
@@ -179,6 +210,106 @@ TEST(LadderCommand, GivesOneMessageForAFileErrorInEveryMode) {
   }
 }
 
+// The first `count` four-letter words of the letters a to j, ascending.
+std::string FourLetterWords(int32_t count) {
+  std::string words;
+  for (int32_t number = 0; number < count; ++number) {
+    std::string word;
+    for (int32_t n = number, k = 0; k < 4; ++k, n /= 10) word.insert(0, 1, "abcdefghij"[n % 10]);
+    words += word + "\n";
+  }
+  return words;
+}
+
+// The verdict on standard output with status 0, a refusal on standard error
+// with status 1, in the game's words.
+TEST(LadderCommand, ChecksAListAsTheGameReadsIt) {
+  ScratchDirectory directory;
+  const std::string kCannotBeUsed =
+      " cannot be used: no puzzle with a ladder of four or more words could be dealt from it.";
+  struct Case {
+    const char* name;
+    std::string contents;
+    int status;
+    std::string line;
+  };
+  const Case cases[] = {
+      // abed - bead - bear - bare: one puzzle can be dealt.
+      {"words.4le", "abed\nbare\nbead\nbear\n", 0, "words.4le: valid, 4 words of 4 letters."},
+      // Without the suffix the first line gives the length; CR LF line ends
+      // and characters after the word are fine.
+      {"mine.txt", "cat x\r\ncog\r\ncot\r\ndog\r\n", 0, "mine.txt: valid, 4 words of 3 letters."},
+      // Lists the game reads and then refuses: no ladder of four words.
+      {"one.4le", "abed\n", 1, "one.4le" + kCannotBeUsed},
+      {"near.3le", "bat\ncat\ncot\ncut\n", 1, "near.3le" + kCannotBeUsed},
+      {"apart.3le", "cat\ndog\npig\n", 1, "apart.3le" + kCannotBeUsed},
+      {"full.4le", FourLetterWords(5800), 0, "full.4le: valid, 5800 words of 4 letters."},
+      {"long.4le", FourLetterWords(5801), 1,
+       "Bad word list file long.4le, line 5801: more than 5800 words."},
+      {"order.4le", "abed\nbale\nable\n", 1,
+       "Bad word list file order.4le, line 3: out of order or repeated."},
+      {"twice.3le", "cat\ncat\n", 1,
+       "Bad word list file twice.3le, line 2: out of order or repeated."},
+      {"caps.5le", "adore\nBread\ncrane\n", 1,
+       "Bad word list file caps.5le, line 2: not a word of 5 letters a to z."},
+      {"short.5le", "adore\nbred\n", 1,
+       "Bad word list file short.5le, line 2: not a word of 5 letters a to z."},
+      {"six.txt", "sixers\n", 1,
+       "Bad word list file six.txt, line 1: not a word of 3, 4 or 5 letters a to z."},
+      {"empty.3le", "", 1, "Bad word list file empty.3le: no words; no puzzle can be dealt."},
+  };
+  for (const Case& c : cases) {
+    directory.WriteFile(c.name, c.contents);
+    const CommandRun run = RunLadder(std::string("--check ") + c.name);
+    EXPECT_EQ(run.status, c.status) << c.name;
+    EXPECT_EQ(run.output, c.status == 0 ? c.line + "\n" : "") << c.name;
+    EXPECT_EQ(run.errors, c.status == 0 ? "" : "ladder: " + c.line + "\n") << c.name;
+  }
+}
+
+// No argument or file name reaches the terminal with its control
+// characters: each is shown as '?'.
+TEST(LadderCommand, ShowsControlCharactersOfArgumentsAsQuestionMarks) {
+  ScratchDirectory directory;
+  directory.WriteFile("four.txt", kFourLetterList);
+  struct Case {
+    const char* arguments;
+    const char* first_line;
+  };
+  const Case cases[] = {
+      {"--check \"$(printf 'x\\033]0;T\\a')\"",
+       "ladder: x?]0;T?: Word lists not found in current drive and directory."},
+      {"--chek \"$(printf '\\033[2J')\"", "ladder: unknown option '--chek'"},
+      {"\"$(printf '\\302\\233')2J\" cold", "ladder: a pair needs a start and a target word"},
+      {"four.txt cold warm \"$(printf '\\033[2J')\"", "ladder: unexpected argument '?[2J'"},
+      {"\"$(printf '\\302\\2331m.4le')\" cold warm",
+       "ladder: ?1m.4le: Word lists not found in current drive and directory."},
+      {"--check \"$(printf 'dir\\n/x.4le')\"",
+       "ladder: dir?/x.4le: Word lists not found in current drive and directory."},
+  };
+  for (const Case& c : cases) {
+    const CommandRun run = RunLadder(c.arguments);
+    EXPECT_EQ(run.errors.substr(0, run.errors.find('\n')), c.first_line) << c.arguments;
+    for (const char byte : run.errors) {
+      const auto u = static_cast<unsigned char>(byte);
+      EXPECT_TRUE(u == '\n' || (u >= 0x20 && u != 0x7F && u != 0xC2))
+          << c.arguments << ": " << run.errors;
+    }
+  }
+}
+
+TEST(LadderCommand, PassesTheShippedLists) {
+  ScratchDirectory directory;  // for the errors' file
+  for (const char* length : {"3", "4", "5"}) {
+    const std::string name = std::string(LOCKUP_SOURCE_DIR) + "/data/words." + length + "le";
+    const CommandRun run = RunLadder("--check " + name);
+    EXPECT_EQ(run.status, 0) << name << ": " << run.errors;
+    EXPECT_NE(run.output.find(std::string(" words of ") + length + " letters.\n"),
+              std::string::npos)
+        << run.output;
+  }
+}
+
 TEST(LadderCommand, EndsWithTheStopLineOfAnInternalLimit) {
   ScratchDirectory directory;
   // 151 neighbours of abcde.
@@ -202,23 +333,6 @@ TEST(LadderAnswers, SplitPairTakesExactlyTwoWords) {
   EXPECT_FALSE(SplitPair("cold", start, target));
   EXPECT_FALSE(SplitPair("cold warm worm", start, target));
   EXPECT_FALSE(SplitPair("", start, target));
-}
-
-TEST(LadderAnswers, EachKindOfAnswerHasItsLine) {
-  LadderAnswer answer;
-  answer.kind = LadderKind::kNothingNew;
-  answer.side = 2;
-  EXPECT_EQ(LadderLine(answer, 3), "No solution--no available new                   2");
-  answer.kind = LadderKind::kNoBreakout;
-  answer.side = 1;
-  EXPECT_EQ(LadderLine(answer, 3), "No solution--no breakout on      1");
-  answer.kind = LadderKind::kTooLong;
-  EXPECT_EQ(LadderLine(answer, 3), "No solution--     length exceeds max.");
-  answer.kind = LadderKind::kFound;
-  answer.word_count = 3;
-  std::memset(answer.ladder.text, 'x', sizeof answer.ladder.text);  // past the ladder: not read
-  std::memcpy(answer.ladder.text, "catcotdot", 9);
-  EXPECT_EQ(LadderLine(answer, 3), "cat cot dot");
 }
 
 }  // namespace

@@ -63,17 +63,6 @@ TEST(RandomInt, TwoSourcesDoNotDisturbEachOther) {
   EXPECT_EQ(interleaved, alone);
 }
 
-TEST(DiscardRandom, SkipsThatManyDraws) {
-  const std::vector<int32_t> straight = Draws(9, 1000, 10);
-  RandomSource random;
-  SeedRandom(random, 9);
-  DiscardRandom(random, 4);
-  EXPECT_EQ(RandomInt(random, 1000), straight[4]);
-  SeedRandom(random, 9);
-  DiscardRandom(random, 0);
-  EXPECT_EQ(RandomInt(random, 1000), straight[0]);
-}
-
 TEST(RandomInt, DrawsEvenWhenNIsOne) {
   // The sequence after a draw must not depend on the n asked for.
   RandomSource random;

@@ -2,5 +2,5 @@
 #pragma once
 
 #include "screen/terminal.h"
-#include "solver/search_tables.h"
+#include "solver/search_workspace.h"
 #include "words/word_types.h"

@@ -1,0 +1,3 @@
+// Two files of one folder that include each other.
+#pragma once
+#include "game/ring_second.h"

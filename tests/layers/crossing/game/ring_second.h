@@ -1,0 +1,3 @@
+// The other half of the ring.
+#pragma once
+#include "game/ring_first.h"
