@@ -16,6 +16,7 @@
 #include "computer/position_reading.h"
 #include "game/game_driver.h"
 #include "game/list_setup.h"
+#include "game/list_room.h"
 #include "game/move_checks.h"
 #include "game/move_letters.h"
 #include "game/player_ladders.h"
