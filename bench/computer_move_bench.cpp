@@ -1,34 +1,46 @@
 // A computer player's thinking time: nine players on the five-letter list,
-// every seat played by the same strength through the game's own turns on the
-// scripted terminal. Each move's ChooseComputerMove is timed on its own; the
-// counters give the median and the 99th percentile over all moves played.
+// every seat played by the same strength through the game's own turns
+// (game/unattended_game.h). Each move's ChooseComputerMove is timed on its
+// own; the counters give the median and the 99th percentile over all moves.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
 #include <memory>
-#include <string>
 #include <vector>
 
 #include "bench/bench_lists.h"
 #include "computer/computer_player.h"
-#include "game/game_driver.h"
-#include "game/list_setup.h"
 #include "game/move_letters.h"
 #include "game/position_for_computer.h"
-#include "game/puzzle_picking.h"
+#include "game/unattended_game.h"
 #include "screen/terminal_scripted.h"
 
 namespace lockup::bench {
 namespace {
 
 constexpr int32_t kGames = 12;
-constexpr int32_t kMostMovesAGame = 400;
+constexpr int32_t kMostTurnsAGame = 400;
 
-bool AsksForMove(const std::string& message) {
-  return message.find("Save, Delete, Win") != std::string::npos ||
-         message.find("try again: S, D") != std::string::npos ||
-         message.find("Do S, D, W") != std::string::npos;
+// Every seat's move is supplied: the strength's own choice, timed.
+struct TimedSeats {
+  ComputerWorkspace* work;
+  std::vector<double>* milliseconds;
+};
+
+SuppliedMove TimedMove(GameState& game, int32_t seat, void* context) {
+  const TimedSeats& timed = *static_cast<TimedSeats*>(context);
+  SuppliedMove move;  // a move sent back resigns, as in the game
+  if (game.computer_turn.moves_chosen > 0) return move;
+  const ComputerPosition position = PositionForComputer(game);
+  const auto started = std::chrono::steady_clock::now();
+  const ComputerMove chosen =
+      ChooseComputerMove(position, seat, game.players[seat].strength, *timed.work);
+  const auto ended = std::chrono::steady_clock::now();
+  timed.milliseconds->push_back(std::chrono::duration<double, std::milli>(ended - started).count());
+  move.move = chosen.kind;
+  move.word = chosen.word;
+  return move;
 }
 
 // Plays one game, adding the time of every move to `milliseconds`.
@@ -36,38 +48,18 @@ void PlayTimedGame(GameState& game, ComputerStrength strength, ComputerWorkspace
                    int32_t index, std::vector<double>& milliseconds) {
   ShippedList& list = ListOf(5);
   ResetScriptedTerminal();
-  SetScriptedClock(11, index % 60, (7 * index) % 60, (13 * index) % 100);
-  game.word_length = 5;
-  game.player_count = 9;
   std::copy(list.words, list.words + list.count, game.word_list);
   game.word_count = list.count;
-  SetPlayerFlags(game);
-  PickPuzzles(game);
-  SetUpLists(game);
-  int32_t moves = 0;
-  SetReadHook([&](ScriptedRead) {
-    if (UnreadKeyCount() > 0) return;
-    const std::string message = ScreenRow(24);
-    if (!AsksForMove(message)) {
-      // The end of the game asks whether to show the ladders.
-      return ScriptKeys(message.find("Y or N") != std::string::npos ? "n" : " ");
-    }
-    if (++moves > kMostMovesAGame) return ScriptKeys("ry");
-    const ComputerPosition position = PositionForComputer(game);
-    const auto started = std::chrono::steady_clock::now();
-    const ComputerMove move = ChooseComputerMove(position, game.current_player, strength, work);
-    ChooseComputerMove(PositionForComputer(game), game.current_player, strength, work);
-    const auto ended = std::chrono::steady_clock::now();
-    milliseconds.push_back(std::chrono::duration<double, std::milli>(ended - started).count());
-    std::string keys(1, LetterOf(move.kind));
-    if (TakesWord(move.kind)) keys.append(move.word.letters, 5);
-    ScriptKeys(keys + "y");
-  });
-  try {
-    PlayTurns(game);
-  } catch (const ScriptExhausted&) {
-  }
-  SetReadHook(nullptr);
+  UnattendedSetup setup;
+  setup.deal_seed = static_cast<uint32_t>(4000000 + 7919 * index);
+  setup.word_length = 5;
+  setup.player_count = 9;
+  for (int32_t p = 1; p <= 9; ++p) setup.strengths[p] = strength;
+  SetUpUnattendedGame(game, setup, work);
+  TimedSeats timed{&work, &milliseconds};
+  game.move_supply = MoveSupply{TimedMove, &timed};
+  for (int32_t p = 1; p <= 9; ++p) game.players[p].moves_supplied = true;
+  PlayUnattendedGame(game, kMostTurnsAGame);
 }
 
 double Percentile(std::vector<double> values, double fraction) {

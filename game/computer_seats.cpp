@@ -105,15 +105,26 @@ void SeatComputers(GameState& game, int32_t first_seat, ComputerStrength strengt
 void SeatWatchedComputers(GameState& game) {
   static constexpr ComputerStrength kTaken[] = {ComputerStrength::kHard, ComputerStrength::kMedium,
                                                 ComputerStrength::kEasy};
+  ComputerStrength strengths[kMaxPlayers + 1] = {};
+  for (int32_t p = 1; p <= game.player_count; ++p) strengths[p] = kTaken[(p - 1) % 3];
+  SeatStrengths(game, strengths);
+}
+
+void SeatStrengths(GameState& game, const ComputerStrength* strengths) {
   const int32_t count = game.player_count;
   const int32_t room = BoardNameRoom(count);
   for (int32_t p = 1; p <= count; ++p) {
-    const int32_t kind = (p - 1) % 3;
-    const int32_t same_kind = (count - 1 - kind) / 3 + 1;  // seats of this strength in all
-    const int32_t number = same_kind > 1 ? (p - 1) / 3 + 1 : 0;
+    int32_t same_kind = 0;  // seats of this strength in all
+    int32_t number = 0;     // and this one's number among them
+    for (int32_t q = 1; q <= count; ++q) {
+      if (strengths[q] != strengths[p]) continue;
+      ++same_kind;
+      if (q <= p) ++number;
+    }
+    if (same_kind == 1) number = 0;
     PlayerRecord& player = game.players[p];
     player.is_computer = true;
-    player.strength = kTaken[kind];
+    player.strength = strengths[p];
     const bool whole = NameFits(StrengthWord(player.strength), number, room);
     GiveName(player, StrengthName(player.strength, whole), number);
     // "Hard", "Medium", "Med", "Easy"

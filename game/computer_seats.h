@@ -24,6 +24,10 @@ void SeatComputers(GameState& game, int32_t first_seat, ComputerStrength strengt
 // fit its column): a game to watch.
 void SeatWatchedComputers(GameState& game);
 
+// Every seat a computer of strengths[p] (p from 1 to player_count), named
+// after its strength as in a watched game.
+void SeatStrengths(GameState& game, const ComputerStrength* strengths);
+
 bool AnyComputerPlays(const GameState& game);
 // A game of computers alone: the game answers every question itself.
 bool NoPersonPlays(const GameState& game);

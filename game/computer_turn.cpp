@@ -35,23 +35,39 @@ void DropWaitingKeys(GameState& game) {
   }
 }
 
+// A supplied seat is asked at every choice of its turn, as a person would
+// be; a computer chooses once and resigns if its move is sent back.
+SuppliedMove NextMove(GameState& game, ComputerTurn& turn) {
+  const int32_t seat = game.current_player;
+  const PlayerRecord& mover = game.players[seat];
+  if (mover.moves_supplied && game.move_supply.supply != nullptr) {
+    const SuppliedMove move = game.move_supply.supply(game, seat, game.move_supply.context);
+    ++turn.moves_chosen;
+    return move;
+  }
+  SuppliedMove move;  // a resignation
+  if (turn.moves_chosen++ == 0) {
+    const ComputerMove chosen = ChooseComputerMove(PositionForComputer(game), seat, mover.strength,
+                                                   *game.computer_workspace);
+    move.move = chosen.kind;
+    move.word = chosen.word;
+  }
+  return move;
+}
+
 void ChooseKeys(GameState& game) {
   ComputerTurn& turn = game.computer_turn;
-  const PlayerRecord& mover = game.players[game.current_player];
-  ComputerMove move;  // a resignation
-  if (turn.moves_chosen++ == 0) {
-    move = ChooseComputerMove(PositionForComputer(game), game.current_player, mover.strength,
-                              *game.computer_workspace);
-  }
+  const SuppliedMove move = NextMove(game, turn);
   turn.typing = true;
   turn.key_count = 0;
   turn.next_key = 0;
-  turn.keys[turn.key_count++] = LetterOf(move.kind);
-  if (TakesWord(move.kind)) {
+  turn.keys[turn.key_count++] = LetterOf(move.move);
+  if (TakesWord(move.move)) {
     for (int32_t k = 0; k < game.word_length; ++k)
       turn.keys[turn.key_count++] = move.word.letters[k];
   }
-  turn.keys[turn.key_count++] = 'y';  // the confirmation
+  // The confirmation; a key that names no move is asked again at once.
+  if (move.move != Move::kNone) turn.keys[turn.key_count++] = 'y';
 }
 
 }  // namespace

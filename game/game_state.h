@@ -44,6 +44,7 @@
 
 #include <cstdint>
 
+#include "game/supplied_moves.h"
 #include "screen/terminal.h"
 #include "solver/search_workspace.h"
 #include "words/random_numbers.h"
@@ -88,6 +89,7 @@ struct PlayerRecord {
   bool ladder_shown = false;
   bool is_computer = false;  // the game plays this seat itself
   ComputerStrength strength{};
+  bool moves_supplied = false;                  // a computer seat whose moves come from move_supply
   WordField save_list[kSaveListCapacity] = {};  // entry k at [k - 1]
   int32_t save_count = 0;
   WordField delete_list[kDeleteListCapacity] = {};
@@ -155,6 +157,7 @@ struct GameState {
   // drops the keys struck until a short grace after it has been drawn.
   bool keys_after_computer_turn = false;
   ComputerWorkspace* computer_workspace = nullptr;
+  MoveSupply move_supply;  // for the seats whose moves_supplied is set
 
   SearchWorkspace search_workspace;  // the game's own searches, one at a time
   uint32_t deal_seed = 0;            // what `random` was seeded with, to replay the deal

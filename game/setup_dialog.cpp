@@ -169,6 +169,8 @@ void ReadNames(GameState& game, int32_t people) {
   }
 }
 
+}  // namespace
+
 // Players are renumbered by their place in a random order of play: the i-th
 // to move is the one who typed name order[i].
 void DrawOrderOfPlay(GameState& game) {
@@ -207,6 +209,8 @@ void DrawOrderOfPlay(GameState& game) {
     player.strength = seat.strength;
   }
 }
+
+namespace {
 
 void AskWordLength(GameState& game) {
   WriteLine("");

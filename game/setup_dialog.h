@@ -23,4 +23,8 @@ void AskSetup(GameState& game, SetupOffer offer = SetupOffer::kPeopleOnly);
 // and no time limit.
 void AskWatchSetup(GameState& game);
 
+// Renumbers the seats by a random order of play (names, computers and their
+// strengths move with them); the setup draws it after the seats are taken.
+void DrawOrderOfPlay(GameState& game);
+
 }  // namespace lockup

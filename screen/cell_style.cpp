@@ -24,6 +24,10 @@ ColourTier TierForTerminal(bool monochrome_mode, int32_t terminal_colours) {
   return terminal_colours >= 16 ? ColourTier::kSixteenColours : ColourTier::kEightColours;
 }
 
+bool NoColourAsked(const char* no_color) {
+  return no_color != nullptr && no_color[0] != '\0';
+}
+
 int16_t CursesColourOf(int32_t pc_colour) {
   const int32_t colour = pc_colour & 15;
   const int32_t swapped = (colour & 0b1010) | ((colour & 1) << 2) | ((colour & 4) >> 2);

@@ -18,6 +18,10 @@ namespace lockup {
 enum class ColourTier { kMonochrome, kEightColours, kSixteenColours };
 
 ColourTier TierForTerminal(bool monochrome_mode, int32_t terminal_colours);
+// Whether the value of NO_COLOR (null when it is not set) asks for no
+// colours: any value but the empty one does. The screen then draws in the
+// monochrome tier, whatever the terminal and the display answer.
+bool NoColourAsked(const char* no_color);
 
 // Curses numbers the eight basic colours with red and blue swapped against
 // the PC: swapping bits 0 and 2 turns one numbering into the other.

@@ -11,15 +11,7 @@ namespace lockup {
 
 namespace {
 
-constexpr float kSecondsPerDay = 86400.0f;
-// More than a day: the first pass of a countdown always shows the time.
-constexpr float kNothingShownYet = 86401.0f;
 constexpr int32_t kTimeFieldCharacters = 6;
-
-float SecondsNow() {
-  const ClockReading clock = ReadClock();
-  return SecondsOfDay(clock.hour, clock.minute, clock.second, clock.hundredths);
-}
 
 // "MM:SS)" of the time left; whole hours are not shown.
 void ShowTimeLeft(float remaining, int32_t row, int32_t column) {
@@ -37,12 +29,13 @@ void ShowTimeLeft(float remaining, int32_t row, int32_t column) {
   WriteText(std::string_view(field, static_cast<size_t>(fits)));
 }
 
-// Whole milliseconds, rounded up, of a wait of `seconds`: at least one, and at
-// most a day (a typed limit can be far longer than an int32 of milliseconds).
-int32_t MillisecondsToWait(float seconds) {
-  if (!(seconds < kSecondsPerDay)) return static_cast<int32_t>(kSecondsPerDay) * 1000;
-  const auto milliseconds = static_cast<int32_t>(std::ceil(seconds * 1000.0f));
-  return milliseconds < 1 ? 1 : milliseconds;
+// Whole milliseconds, rounded up, of a wait: at least one, and at most a day
+// (a typed limit can be far longer than an int32 of milliseconds).
+int32_t MillisecondsToWait(double milliseconds) {
+  constexpr double kDay = 86400.0 * 1000.0;
+  if (!(milliseconds < kDay)) return static_cast<int32_t>(kDay);
+  const auto whole = static_cast<int32_t>(std::ceil(milliseconds));
+  return whole < 1 ? 1 : whole;
 }
 
 }  // namespace
@@ -78,36 +71,36 @@ void PollKey(bool& key_struck, char& key) {
   if (code == kCtrlCKey) StopCtrlC();
 }
 
+// Ours: the wait is measured on the steady clock, which has no midnight and
+// does not step with the time of day, and the time left is shown at each
+// whole second of the wait, as the limit less the whole seconds gone: it
+// steps down by exactly one at every display, where reading the time left
+// off a clock of hundredths could skip a second (00:26) and then 00:24)).
 void Countdown(float limit_seconds, bool show_remaining, bool poll_keys, bool& key_struck,
                char& key, int32_t row, int32_t column) {
   key_struck = false;
   key = '\0';
   if (limit_seconds <= 0.0f) return;
-  float previous_shown = kNothingShownYet;
-  float start = SecondsNow();
+  const double limit_milliseconds = static_cast<double>(limit_seconds) * 1000.0;
+  int64_t seconds_shown = -1;  // the whole seconds gone at the last display
+  const int64_t start = ReadSteadyMilliseconds();
   for (;;) {
-    const float elapsed = SecondsNow() - start;
-    // The clock passed midnight: this pass shows nothing, and from the next
-    // one, straight after it, the elapsed time is right again.
-    if (elapsed < 0.0f) {
-      start -= kSecondsPerDay;
-      continue;
-    }
-    if (elapsed >= limit_seconds) return;
-    const float remaining = limit_seconds - elapsed;
-    if (show_remaining && remaining - previous_shown <= -1.0f) {
-      previous_shown = remaining;
-      ShowTimeLeft(remaining, row, column);
+    const int64_t elapsed = ReadSteadyMilliseconds() - start;
+    if (static_cast<double>(elapsed) >= limit_milliseconds) return;
+    const int64_t seconds_gone = elapsed / 1000;
+    if (show_remaining && seconds_gone != seconds_shown) {
+      seconds_shown = seconds_gone;
+      ShowTimeLeft(limit_seconds - static_cast<float>(seconds_gone), row, column);
     }
     if (poll_keys) {
       PollKey(key_struck, key);
       if (key_struck) return;
     }
-    // Nothing changes before the time left has dropped by one more second (the
-    // next display) or has run out, so the pass sleeps until then.
-    float until_next = remaining;
+    // Nothing changes before the next whole second (the next display) or the
+    // end of the wait, so the pass sleeps until then.
+    double until_next = limit_milliseconds - static_cast<double>(elapsed);
     if (show_remaining) {
-      const float until_display = remaining - (previous_shown - 1.0f);
+      const auto until_display = static_cast<double>((seconds_gone + 1) * 1000 - elapsed);
       if (until_display < until_next) until_next = until_display;
     }
     const int32_t milliseconds = MillisecondsToWait(until_next);

@@ -20,8 +20,9 @@ void PollKey(bool& key_struck, char& key);
 // Waits until `limit_seconds` have passed (key_struck false, key NUL) or, when
 // `poll_keys`, until a key comes (key_struck true, key the key). When
 // `show_remaining`, writes the time left as "MM:SS)" at (row, column) in the
-// current colours: at once, then each time it has dropped by a second; the
-// field is cut at the screen's right edge. Without `poll_keys` keys stay
+// current colours: at once, then at each whole second of the wait, the limit
+// less the whole seconds gone; the field is cut at the screen's right edge.
+// The wait is measured on the steady clock, not the time of day. Without `poll_keys` keys stay
 // unread for the next poll. A limit of zero or less returns at once.
 void Countdown(float limit_seconds, bool show_remaining, bool poll_keys, bool& key_struck,
                char& key, int32_t row, int32_t column);

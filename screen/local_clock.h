@@ -1,4 +1,5 @@
-// The machine's local time of day, for the terminals that run on a real clock.
+// The machine's local time of day and its monotonic clock, for the terminals
+// that run on a real clock.
 #pragma once
 
 #include "screen/terminal.h"
@@ -6,5 +7,7 @@
 namespace lockup {
 
 ClockReading LocalClockReading();
+// CLOCK_MONOTONIC in milliseconds.
+int64_t MonotonicMilliseconds();
 
 }  // namespace lockup

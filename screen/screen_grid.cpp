@@ -1,17 +1,17 @@
 #include "screen/screen_grid.h"
 
+#include <algorithm>
+
 #include "screen/text_cells.h"
 
 namespace lockup {
 
 namespace {
 
+// The rows move in one copy: a pasted flood of wrong answers scrolls the
+// console three times a key.
 void ScrollUp(ScreenGrid& grid) {
-  for (int32_t row = 0; row + 1 < kScreenRows; ++row) {
-    for (int32_t column = 0; column < kScreenColumns; ++column) {
-      grid.cells[row][column] = grid.cells[row + 1][column];
-    }
-  }
+  std::copy(&grid.cells[1][0], &grid.cells[kScreenRows - 1][0] + kScreenColumns, &grid.cells[0][0]);
   for (auto& cell : grid.cells[kScreenRows - 1]) cell = ScreenCell{};
 }
 

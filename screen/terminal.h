@@ -86,17 +86,24 @@ void ShowScreenNow();
 // (cursor and function keys, mouse and resize events), an escape sequence
 // typed or pasted at once (a lone Escape is key 27) and a malformed UTF-8
 // byte are not reported at all. `failed` is set when the keyboard could not be
-// read; a terminal that has gone away ends the run as SIGHUP instead.
+// read; a terminal that has gone away ends the run as SIGHUP instead. Ours: on
+// the real terminal a Ctrl-C among the keys waiting ends the run at once, before
+// the keys ahead of it are answered.
 int32_t ReadKeyNoWait(bool& failed);
 constexpr int32_t kCtrlCKey = 3;  // the key code of Ctrl-C in raw mode
 
 // For long work that reads no keys (a word list read from a slow disk): ends
-// the run as a wait would when Ctrl-C was struck or a stop signal came, and
-// otherwise returns at once, leaving any other key waiting.
+// the run as a wait would when Ctrl-C was struck (behind other keys too, on the
+// real terminal) or a stop signal came, and otherwise returns at once, leaving
+// any other key waiting.
 void StopIfAsked();
 
 // Local time of day to 1/100 s.
 ClockReading ReadClock();
+// Ours: the clock the waits are measured on, in milliseconds from a start of
+// its own; it never steps with the time of day (a clock set, daylight saving
+// time) and has no midnight. Sees to the screen and the signals as ReadClock.
+int64_t ReadSteadyMilliseconds();
 
 // The waits. Every loop that waits for the players sleeps in one of these
 // between its looks at the keyboard and the clock, so that a game left open

@@ -2,9 +2,10 @@
 //
 // The screen's contents live in a ScreenGrid, written by the game's calls;
 // curses is brought up to date from it whenever the game waits (a key read,
-// a pause, a typed line, a clock read) or writes a console line, so a board
+// a pause, a typed line, a clock read) and no key is waiting, so a board
 // under construction is never shown half drawn, and each frame reaches the
-// terminal in one write or very few. The grid also lets a resized window be
+// terminal in one write or very few. The terminal's bytes are read into a
+// buffer of our own and decoded here, not by curses. The grid also lets a resized window be
 // drawn whole again, and it is what stays readable after the end: every stop
 // leaves full-screen mode first and then prints the last screen's text and
 // the stop's own words on the normal screen.
@@ -21,6 +22,7 @@
 #include <poll.h>
 #include <sys/ioctl.h>
 #include <term.h>  // tputs; its capability macros (columns, lines, ...) are no names here
+#include <termios.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -52,6 +54,12 @@ constexpr int32_t kEnter = 13;
 constexpr int32_t kBackspace = 8;
 constexpr int32_t kEscape = 27;
 constexpr int32_t kOtherCharacter = '?';
+// The largest window curses is told of: one row and one column more than the
+// screen, so the screen's last row and column are never the window's own
+// (no wrap or scroll at its edge) and a huge window costs no memory. A larger
+// window shows the screen in its top left corner all the same.
+constexpr int kLargestRows = kScreenRows + 1;
+constexpr int kLargestColumns = kScreenColumns + 1;
 
 enum class Stage {
   kNotStarted,  // no text mode asked for yet
@@ -69,6 +77,7 @@ struct CursesTerminal {
   // is not printed a second time.
   bool screen_stays_after_end = false;
   bool line_cursor = false;  // the cursor is shown while a line is typed
+  bool bell_due = false;     // a bell struck while keys were waiting
   ColourTier tier = ColourTier::kMonochrome;
   ColourPairTable pairs;
   int32_t pairs_available = 0;
@@ -80,8 +89,8 @@ CursesTerminal& Terminal() {
   return terminal;
 }
 
-// Every signal whose default action ends the process (SIGABRT aside, which
-// only a fault of our own raises) goes through the stop routine.
+// Every other signal whose default action ends the process goes through the
+// stop routine.
 struct StopSignal {
   int number;
   const char* name;
@@ -91,6 +100,24 @@ constexpr StopSignal kStopSignals[] = {
     {SIGUSR1, "SIGUSR1"},     {SIGUSR2, "SIGUSR2"}, {SIGALRM, "SIGALRM"}, {SIGPIPE, "SIGPIPE"},
     {SIGVTALRM, "SIGVTALRM"}, {SIGPROF, "SIGPROF"}, {SIGXCPU, "SIGXCPU"}, {SIGXFSZ, "SIGXFSZ"},
 };
+
+// Ours: a fault of the program's own (and SIGABRT) cannot go through the stop
+// routine; its handler only gives the terminal back, with calls that are safe
+// in a signal handler, and the signal then ends the process as it would have.
+constexpr int kFaultSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
+
+// The terminal's modes before the game changed them, and the bytes that leave
+// the full screen (normal colours, the cursor shown, the normal
+// screen), both made ready before curses starts.
+struct TerminalRestore {
+  struct termios modes {};
+  bool modes_saved = false;
+  char leave_full_screen[256] = {};
+  int leave_length = 0;
+};
+TerminalRestore restore;
+// Set while curses has the terminal in its own modes.
+volatile std::sig_atomic_t in_full_screen = 0;
 
 volatile std::sig_atomic_t stop_signal = 0;
 volatile std::sig_atomic_t window_resized = 0;
@@ -115,6 +142,47 @@ extern "C" void NoteSignal(int signal_number) {
     [[maybe_unused]] const ssize_t written = write(wake_pipe[1], &byte, 1);
   }
   errno = saved_errno;
+}
+
+extern "C" void GiveTerminalBackAndDie(int signal_number) {
+  if (in_full_screen != 0 && restore.leave_length > 0) {
+    [[maybe_unused]] const ssize_t written =
+        write(STDOUT_FILENO, restore.leave_full_screen, static_cast<size_t>(restore.leave_length));
+  }
+  if (restore.modes_saved) tcsetattr(STDIN_FILENO, TCSANOW, &restore.modes);
+  // The handler was reset to the default as it was entered (SA_RESETHAND), so
+  // the signal raised again ends the process, with its core, as soon as the
+  // handler returns and unblocks it.
+  raise(signal_number);
+}
+
+void CatchFaultSignals() {
+  for (const int signal_number : kFaultSignals) {
+    struct sigaction action {};
+    action.sa_handler = GiveTerminalBackAndDie;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESETHAND;
+    sigaction(signal_number, &action, nullptr);
+  }
+}
+
+extern "C" int KeepRestoreByte(int byte) {
+  if (restore.leave_length < static_cast<int>(sizeof restore.leave_full_screen)) {
+    restore.leave_full_screen[restore.leave_length++] = static_cast<char>(byte);
+  }
+  return byte;
+}
+
+// The terminal's own strings for normal colours, a visible cursor and the
+// normal screen, kept for the fault handler.
+void PrepareTerminalRestore() {
+  restore.leave_length = 0;
+  for (const char* name : {"sgr0", "cnorm", "rmcup"}) {
+    const char* value = tigetstr(name);
+    if (value != nullptr && value != reinterpret_cast<char*>(-1)) {
+      tputs(value, 1, KeepRestoreByte);
+    }
+  }
 }
 
 // A signal the invoking shell ignores (nohup, a background job) stays ignored.
@@ -179,7 +247,30 @@ bool HasString(const char* capability) {
 void LeaveCurses() {
   auto& terminal = Terminal();
   if (terminal.stage == Stage::kStarted || terminal.stage == Stage::kActive) endwin();
+  in_full_screen = 0;
   terminal.stage = Stage::kRefused;
+}
+
+int Bounded(int value, int largest) {
+  return value < largest ? value : largest;
+}
+
+// Ours: curses is given the window's own size (not stale LINES and COLUMNS),
+// bounded, through the environment it reads at its start.
+void TellCursesWindowSize() {
+  struct winsize size {};
+  if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) != 0 || size.ws_row == 0 || size.ws_col == 0) {
+    use_tioctl(TRUE);
+    return;
+  }
+  char row_count[16];
+  char column_count[16];
+  std::snprintf(row_count, sizeof row_count, "%d", Bounded(size.ws_row, kLargestRows));
+  std::snprintf(column_count, sizeof column_count, "%d", Bounded(size.ws_col, kLargestColumns));
+  setenv("LINES", row_count, 1);
+  setenv("COLUMNS", column_count, 1);
+  use_env(TRUE);
+  use_tioctl(FALSE);
 }
 
 void StartCurses() {
@@ -208,7 +299,9 @@ void StartCurses() {
     SetProblem("This game needs a terminal type; TERM is not set.");
     return;
   }
-  use_tioctl(TRUE);  // the window's own size, not stale LINES and COLUMNS
+  restore.modes_saved = tcgetattr(STDIN_FILENO, &restore.modes) == 0;
+  CatchFaultSignals();
+  TellCursesWindowSize();
   SCREEN* screen = newterm(nullptr, stdout, stdin);
   if (screen == nullptr) {
     std::snprintf(terminal.problem, sizeof terminal.problem,
@@ -218,6 +311,7 @@ void StartCurses() {
     return;
   }
   set_term(screen);
+  in_full_screen = 1;  // curses has sent the strings that enter it
   terminal.stage = Stage::kStarted;
   if (!HasString("cup")) {
     std::snprintf(terminal.problem, sizeof terminal.problem,
@@ -227,12 +321,15 @@ void StartCurses() {
     return;
   }
   terminal.screen_stays_after_end = !HasString("rmcup");
+  PrepareTerminalRestore();
 }
 
 void Activate(TextMode mode) {
   auto& terminal = Terminal();
   const int colours = tigetnum("colors");
-  terminal.tier = TierForTerminal(mode == TextMode::kMonochrome, colours > 0 ? colours : 0);
+  // Ours: NO_COLOR, the convention of many programs, draws in monochrome.
+  const bool monochrome = mode == TextMode::kMonochrome || NoColourAsked(std::getenv("NO_COLOR"));
+  terminal.tier = TierForTerminal(monochrome, colours > 0 ? colours : 0);
   if (terminal.tier != ColourTier::kMonochrome) {
     start_color();
     terminal.pairs_available =
@@ -242,8 +339,6 @@ void Activate(TextMode mode) {
   noecho();
   nonl();
   intrflush(stdscr, FALSE);
-  keypad(stdscr, TRUE);
-  set_escdelay(kEscapeDelayMilliseconds);
   meta(stdscr, TRUE);  // the bytes of UTF-8 characters come whole
   typeahead(-1);       // a frame is sent whole, not broken off to look for keys
   curs_set(0);
@@ -287,18 +382,35 @@ void TakeNewWindowSize() {
   window_resized = 0;
   struct winsize size {};
   if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_row > 0 && size.ws_col > 0) {
-    resizeterm(size.ws_row, size.ws_col);
+    // Ours: bounded, as at the start. Curses cannot be trusted after a
+    // failed resize (its memory ran out), so the run ends then.
+    if (resizeterm(Bounded(size.ws_row, kLargestRows), Bounded(size.ws_col, kLargestColumns)) ==
+        ERR) {
+      StopProgram("Stop - the screen could not follow the window's new size.", kExitError);
+    }
   }
   werase(stdscr);
   clearok(curscr, TRUE);
   Terminal().grid_changed = true;
 }
 
+// Ours: while keys are waiting, the game answers them before the screen is
+// drawn again (a pasted flood is drawn once, when it has all been answered);
+// a pause draws at once.
+enum class Drawing { kUnlessKeysWait, kNow };
+
+bool InputWaiting();
+
 // Brings the terminal up to date with the grid.
-void ShowGrid() {
+void ShowGrid(Drawing drawing) {
   auto& terminal = Terminal();
   if (terminal.stage != Stage::kActive) return;
+  if (drawing == Drawing::kUnlessKeysWait && InputWaiting()) return;
   if (window_resized != 0) TakeNewWindowSize();
+  if (terminal.bell_due) {
+    terminal.bell_due = false;
+    beep();
+  }
   if (!terminal.grid_changed) return;
   terminal.grid_changed = false;
   const int shown_rows = LINES < kScreenRows ? LINES : kScreenRows;
@@ -325,99 +437,152 @@ void MarkChanged() {
 enum class InputKind {
   kNothing,    // no input waiting
   kCharacter,  // a character, decoded from UTF-8
-  kKey,        // a key that is not a character (curses' KEY_ codes)
   kIgnored,    // an escape sequence or a malformed byte, dropped whole
 };
 
 struct TerminalInput {
   InputKind kind = InputKind::kNothing;
   char32_t character = 0;
-  int key = 0;
 };
 
-// After a read found nothing although the terminal's input is ready, or
-// failed: whether the terminal has gone (end of input, an I/O error, a
-// hangup), which ends the run as SIGHUP, or the read failed while it is still
-// there, which stops with KDX04. A byte that was in fact waiting goes back.
-void StopIfInputBroken() {
-  struct pollfd input {
-    STDIN_FILENO, POLLIN, 0
-  };
-  if (poll(&input, 1, 0) <= 0) return;
-  if ((input.revents & POLLNVAL) != 0) StopInternalError(kStopKeyboardFailed);
-  if ((input.revents & (POLLHUP | POLLERR)) != 0) StopForHangup();
-  unsigned char byte = 0;
-  const ssize_t got = read(STDIN_FILENO, &byte, 1);
-  if (got == 1) {
-    ungetch(byte);
-    return;
-  }
-  if (got == 0 || errno == EIO) StopForHangup();
-  if (errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR) {
+// Ours: every byte the terminal has waiting is taken into this buffer at each
+// look at the input, ahead of the keys the game has yet to answer, so that a
+// Ctrl-C behind a pasted flood ends the run at once, and so that the screen is
+// drawn only once the keys waiting have all been answered.
+constexpr int32_t kInputCapacity = 1 << 22;
+
+struct InputBuffer {
+  unsigned char bytes[kInputCapacity];
+  int32_t start = 0;  // a ring: the oldest byte
+  int32_t count = 0;
+};
+
+InputBuffer& Input() {
+  static InputBuffer input;
+  return input;
+}
+
+// Reads what the terminal has waiting, without waiting. A terminal that has
+// gone (end of input, an I/O error, a hangup) ends the run as SIGHUP; a read
+// that fails while it is still there stops with KDX04.
+void TakeWaitingInput() {
+  auto& input = Input();
+  while (input.count < kInputCapacity) {
+    struct pollfd terminal_input {
+      STDIN_FILENO, POLLIN, 0
+    };
+    if (poll(&terminal_input, 1, 0) <= 0) return;
+    if ((terminal_input.revents & POLLNVAL) != 0) StopInternalError(kStopKeyboardFailed);
+    const int32_t end = (input.start + input.count) % kInputCapacity;
+    const int32_t room =
+        input.start + input.count < kInputCapacity ? kInputCapacity - end : input.start - end;
+    const ssize_t got = read(STDIN_FILENO, &input.bytes[end], static_cast<size_t>(room));
+    if (got > 0) {
+      if (std::memchr(&input.bytes[end], kCtrlCKey, static_cast<size_t>(got)) != nullptr) {
+        StopCtrlC();
+      }
+      input.count += static_cast<int32_t>(got);
+      continue;
+    }
+    if (got == 0 || errno == EIO) StopForHangup();
+    if (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR) return;
     StopInternalError(kStopKeyboardFailed);
   }
 }
 
-// The next byte or curses key, waiting at most `milliseconds` for it.
+bool InputWaiting() {
+  TakeWaitingInput();
+  return Input().count > 0;
+}
+
+// The next byte of input, waiting at most `milliseconds` for it; -1 when none
+// came.
 int ReadByte(int milliseconds) {
-  wtimeout(stdscr, milliseconds);
-  return wgetch(stdscr);
+  auto& input = Input();
+  TakeWaitingInput();
+  if (input.count == 0 && milliseconds > 0) {
+    struct pollfd terminal_input {
+      STDIN_FILENO, POLLIN, 0
+    };
+    if (poll(&terminal_input, 1, milliseconds) > 0) TakeWaitingInput();
+  }
+  if (input.count == 0) return -1;
+  const int byte = input.bytes[input.start];
+  input.start = (input.start + 1) % kInputCapacity;
+  --input.count;
+  return byte;
+}
+
+// Puts back the byte just read, for the next read.
+void UnreadByte(int byte) {
+  auto& input = Input();
+  if (byte < 0 || input.count == kInputCapacity) return;
+  input.start = (input.start + kInputCapacity - 1) % kInputCapacity;
+  input.bytes[input.start] = static_cast<unsigned char>(byte);
+  ++input.count;
 }
 
 bool InRange(int byte, int low, int high) {
   return byte >= low && byte <= high;
 }
 
-// Reads past the rest of an escape sequence after its ESC; false when no byte
-// followed (a lone Escape). A byte that cannot belong to the sequence is left
-// for the next read. Control sequences (CSI "[" ... final byte), strings (OSC
-// "]", DCS "P", SOS "X", PM "^", APC "_", ended by BEL or ST), SS2 and SS3 ("N",
-// "O" and one more byte) and the short ones (intermediates and a final byte).
-bool SkipEscapeSequence() {
+// Reads past the rest of an escape sequence after its ESC, and returns what it
+// was: kEscape for a lone Escape (no byte followed), kEnter for the keypad's
+// Enter (SS3 "M"), 0 for a sequence dropped. A byte that cannot belong to the
+// sequence is left for the next read. Control sequences (CSI "[" ... final
+// byte), strings (OSC "]", DCS "P", SOS "X", PM "^", APC "_", ended by BEL or
+// ST, or by a pause), SS2 and SS3 ("N", "O" and one more byte) and the short
+// ones (intermediates and a final byte).
+int32_t ReadEscapeSequence() {
   int byte = ReadByte(kEscapeDelayMilliseconds);
-  if (byte == ERR) return false;
-  if (byte >= KEY_MIN || byte == kEscape) {
-    ungetch(byte);  // a key of its own, or the next sequence
-    return true;
+  if (byte < 0) return kEscape;
+  if (byte == kEscape) {
+    UnreadByte(byte);  // the next sequence
+    return 0;
   }
   if (byte == '[') {
     for (int k = 0; k < kLongestEscapeSequence; ++k) {
       byte = ReadByte(kEscapeDelayMilliseconds);
-      if (byte == ERR || InRange(byte, 0x40, 0x7E)) return true;
+      if (byte < 0 || InRange(byte, 0x40, 0x7E)) return 0;
       if (!InRange(byte, 0x20, 0x3F)) {
-        ungetch(byte);
-        return true;
+        UnreadByte(byte);
+        return 0;
       }
     }
-    return true;
+    return 0;
   }
-  if (std::strchr("]PX^_", byte) != nullptr) {
+  if (StartsEscapeString(static_cast<char>(byte))) {
     for (int k = 0; k < kLongestEscapeSequence; ++k) {
       byte = ReadByte(kEscapeDelayMilliseconds);
-      if (byte == ERR || byte == '\a' || byte >= KEY_MIN) return true;
-      if (byte == kEscape) {  // ST is ESC and a backslash
+      if (byte < 0 || byte == '\a') return 0;
+      if (byte == kEscape) {  // ST is ESC and a backslash; another ESC begins a sequence
         byte = ReadByte(kEscapeDelayMilliseconds);
-        if (byte != '\\' && byte != ERR) ungetch(byte);
-        return true;
+        if (byte != '\\') {
+          UnreadByte(byte);
+          UnreadByte(kEscape);
+        }
+        return 0;
       }
     }
-    return true;
+    return 0;
   }
   if (byte == 'N' || byte == 'O') {
+    const bool shift_three = byte == 'O';
     byte = ReadByte(kEscapeDelayMilliseconds);
-    if (byte != ERR && !InRange(byte, 0x20, 0x7E)) ungetch(byte);
-    return true;
+    if (shift_three && byte == 'M') return kEnter;
+    if (byte >= 0 && !InRange(byte, 0x20, 0x7E)) UnreadByte(byte);
+    return 0;
   }
   while (InRange(byte, 0x20, 0x2F)) byte = ReadByte(kEscapeDelayMilliseconds);
-  if (byte != ERR && !InRange(byte, 0x30, 0x7E)) ungetch(byte);
-  return true;
+  if (byte >= 0 && !InRange(byte, 0x30, 0x7E)) UnreadByte(byte);
+  return 0;
 }
 
 // Assembles the UTF-8 character that `lead` begins. A byte that cannot begin
 // one, or a character cut short, is dropped alone; the byte that cut it short
 // is kept for the next read.
 TerminalInput ReadUtf8Character(int lead) {
-  TerminalInput ignored{InputKind::kIgnored, 0, 0};
+  TerminalInput ignored{InputKind::kIgnored, 0};
   int extra = 0;
   if (InRange(lead, 0xC2, 0xDF)) {
     extra = 1;
@@ -431,9 +596,9 @@ TerminalInput ReadUtf8Character(int lead) {
   char bytes[4] = {static_cast<char>(lead)};
   for (int k = 1; k <= extra; ++k) {
     const int byte = ReadByte(kEscapeDelayMilliseconds);
-    if (byte == ERR) return ignored;
+    if (byte < 0) return ignored;
     if (!InRange(byte, 0x80, 0xBF)) {
-      ungetch(byte);
+      UnreadByte(byte);
       return ignored;
     }
     bytes[k] = static_cast<char>(byte);
@@ -442,36 +607,25 @@ TerminalInput ReadUtf8Character(int lead) {
   const char32_t character =
       DecodeCharacter(std::string_view(bytes, static_cast<size_t>(extra + 1)), at);
   if (character == 0xFFFD && lead != 0xEF) return ignored;  // overlong or a surrogate
-  return {InputKind::kCharacter, character, 0};
+  return {InputKind::kCharacter, character};
 }
 
 // The next input from the terminal, without waiting for any to come.
 TerminalInput ReadTerminalInput() {
   const int byte = ReadByte(0);
-  if (byte == ERR) {
-    StopIfInputBroken();
-    return {};
-  }
-  // resizeterm queues one after every resize this terminal has seen to itself.
-  if (byte == KEY_RESIZE) return {InputKind::kIgnored, 0, 0};
-  if (byte >= KEY_MIN) return {InputKind::kKey, 0, byte};
+  if (byte < 0) return {};
   if (byte == kEscape) {
-    if (SkipEscapeSequence()) return {InputKind::kIgnored, 0, 0};
-    return {InputKind::kCharacter, static_cast<char32_t>(kEscape), 0};
+    const int32_t key = ReadEscapeSequence();
+    if (key == 0) return {InputKind::kIgnored, 0};
+    return {InputKind::kCharacter, static_cast<char32_t>(key)};
   }
-  if (byte < 0x80) return {InputKind::kCharacter, static_cast<char32_t>(byte), 0};
+  if (byte < 0x80) return {InputKind::kCharacter, static_cast<char32_t>(byte)};
   return ReadUtf8Character(byte);
 }
 
 // The game's code of an input, or 0 for input that is not a key the game
-// reads (cursor and function keys, escape sequences, control characters of
-// the C1 set).
+// reads (escape sequences, control characters of the C1 set).
 int32_t GameKeyCode(const TerminalInput& input) {
-  if (input.kind == InputKind::kKey) {
-    if (input.key == KEY_ENTER) return kEnter;
-    if (input.key == KEY_BACKSPACE) return kBackspace;
-    return 0;
-  }
   if (input.kind != InputKind::kCharacter) return 0;
   const char32_t key = input.character;
   if (key == U'\n') return kEnter;
@@ -486,7 +640,7 @@ int32_t GameKeyCode(const TerminalInput& input) {
 void SuspendAndResume();
 
 // Brings the screen up to date and sees to what the signals asked for.
-void SeeToSignals() {
+void SeeToSignals(Drawing drawing = Drawing::kUnlessKeysWait) {
   CheckStopSignal();
   if (suspend_asked != 0) SuspendAndResume();
   if (resumed != 0) {
@@ -497,7 +651,16 @@ void SeeToSignals() {
     clearok(curscr, TRUE);
     Terminal().grid_changed = true;
   }
-  ShowGrid();
+  ShowGrid(drawing);
+}
+
+// The bell, rung once for the keys waiting when it is struck among them.
+void RingBell() {
+  if (InputWaiting()) {
+    Terminal().bell_due = true;
+    return;
+  }
+  beep();
 }
 
 // Sleeps in poll() until the wake pipe is written (a signal), the time has
@@ -517,6 +680,7 @@ void SleepInPoll(int32_t milliseconds, bool wake_on_key) {
 void SuspendAndResume() {
   suspend_asked = 0;
   endwin();
+  in_full_screen = 0;
   std::fflush(stdout);
   // SIGSTOP rather than SIGTSTP: the kernel drops a SIGTSTP to a process group
   // without a job-control shell (a game started from a script), and the
@@ -524,6 +688,7 @@ void SuspendAndResume() {
   kill(getpid(), SIGSTOP);
   resumed = 0;
   reset_prog_mode();
+  in_full_screen = 1;
   clearok(curscr, TRUE);
   Terminal().grid_changed = true;
 }
@@ -545,7 +710,7 @@ void EchoTypedCharacter(std::string& line, char32_t character) {
   auto& grid = Terminal().grid;
   // The line stays on its row, with the cursor still on the screen.
   if (grid.cursor_column >= kScreenColumns) {
-    beep();
+    RingBell();
     return;
   }
   char bytes[4];
@@ -558,15 +723,6 @@ int32_t KeepLine(const std::string& line, char* buffer, int32_t capacity) {
   const int32_t kept = BytesOfWholeCharacters(line, capacity);
   line.copy(buffer, static_cast<size_t>(kept));
   return kept;
-}
-
-// Without a terminal (never reached by the game, which stops first).
-int32_t ReadPlainLine(char* buffer, int32_t capacity) {
-  std::string line;
-  for (int c = std::getchar(); c != EOF && c != '\n'; c = std::getchar()) {
-    line += static_cast<char>(c);
-  }
-  return KeepLine(line, buffer, capacity);
 }
 
 extern "C" int PutTerminalByte(int byte) {
@@ -669,14 +825,16 @@ void WriteLine(std::string_view text) {
     std::fflush(stream);
     return;
   }
+  // Drawn at the next wait, with whatever else comes before it.
   WriteGridLine(terminal.grid, text);
   MarkChanged();
-  ShowGrid();
 }
 
 int32_t ReadLine(char* buffer, int32_t capacity) {
   auto& terminal = Terminal();
-  if (terminal.stage != Stage::kActive) return ReadPlainLine(buffer, capacity);
+  // Without the full screen there is no keyboard, as for a key read (never
+  // reached by the game, which stops first).
+  if (terminal.stage != Stage::kActive) StopInternalError(kStopKeyboardFailed);
   std::string line;
   terminal.line_cursor = true;
   MarkChanged();
@@ -703,13 +861,12 @@ int32_t ReadLine(char* buffer, int32_t capacity) {
   terminal.line_cursor = false;
   WriteGridLine(terminal.grid, "");
   MarkChanged();
-  ShowGrid();
   return KeepLine(line, buffer, capacity);
 }
 
 void Bell() {
   if (Terminal().stage == Stage::kActive) {
-    beep();
+    RingBell();
     return;
   }
   std::fputc('\a', stdout);
@@ -732,22 +889,14 @@ int32_t ReadKeyNoWait(bool& failed) {
   }
 }
 
-// Looks at the first byte waiting, if any, and puts it back unless it is
-// Ctrl-C; a Ctrl-C typed behind other keys is seen at the next key read.
+// Takes in the keys waiting, which stops the run if a Ctrl-C is among them.
 void StopIfAsked() {
   if (Terminal().stage != Stage::kActive) {
     CheckStopSignal();
     return;
   }
   SeeToSignals();
-  struct pollfd input {
-    STDIN_FILENO, POLLIN, 0
-  };
-  if (poll(&input, 1, 0) <= 0) return;
-  const int byte = ReadByte(0);
-  if (byte == ERR) return;
-  if (byte == kCtrlCKey) StopCtrlC();
-  ungetch(byte);
+  TakeWaitingInput();
 }
 
 ClockReading ReadClock() {
@@ -759,18 +908,30 @@ ClockReading ReadClock() {
   return LocalClockReading();
 }
 
-void ShowScreenNow() {
+int64_t ReadSteadyMilliseconds() {
   ReadClock();
+  return MonotonicMilliseconds();
+}
+
+void ShowScreenNow() {
+  if (Terminal().stage == Stage::kActive) {
+    SeeToSignals(Drawing::kNow);
+  } else {
+    CheckStopSignal();
+  }
 }
 
 void SleepUntilKey(int32_t milliseconds) {
-  if (Terminal().stage == Stage::kActive) SeeToSignals();
+  if (Terminal().stage == Stage::kActive) {
+    SeeToSignals();
+    if (InputWaiting()) return;
+  }
   SleepInPoll(milliseconds, Terminal().stage == Stage::kActive);
   CheckStopSignal();
 }
 
 void SleepIgnoringKeys(int32_t milliseconds) {
-  if (Terminal().stage == Stage::kActive) SeeToSignals();
+  if (Terminal().stage == Stage::kActive) SeeToSignals(Drawing::kNow);
   SleepInPoll(milliseconds, false);
   CheckStopSignal();
 }

@@ -14,6 +14,9 @@ namespace {
 
 constexpr int32_t kEscapeKey = 27;
 constexpr int64_t kHundredthsPerDay = 24LL * 60 * 60 * 100;
+// A line read calls the read hook again at most this often when the keys run
+// out before the line's end.
+constexpr int32_t kMostPausesInALine = 16;
 // A wait with nothing left in the script gives up after this much virtual time.
 constexpr int64_t kIdleLimitHundredths = 4LL * 60 * 60 * 100;
 
@@ -34,7 +37,6 @@ struct ScriptedTerminal {
   std::vector<std::string> console_lines;
   std::vector<std::string> message_log;
   int32_t bells = 0;
-  int32_t clears = 0;
   std::function<void(ScriptedRead)> read_hook;
 };
 
@@ -149,9 +151,6 @@ const std::vector<std::string>& MessageLog() {
 int32_t BellCount() {
   return Terminal().bells;
 }
-int32_t ClearCount() {
-  return Terminal().clears;
-}
 
 // The terminal services, scripted.
 
@@ -168,7 +167,6 @@ void ClearScreen() {
   auto& terminal = Terminal();
   SnapshotMessageLine();
   ClearGrid(terminal.grid);
-  ++terminal.clears;
 }
 
 void SetTextPosition(int32_t row, int32_t column) {
@@ -197,8 +195,18 @@ int32_t ReadLine(char* buffer, int32_t capacity) {
   auto& terminal = Terminal();
   if (terminal.read_hook) terminal.read_hook(ScriptedRead::kLine);
   std::string line;
+  int32_t pauses = 0;
+  bool key_taken = false;
   for (;;) {
+    // Every key scripted has been taken and the line goes on: the pause in
+    // which the real terminal ends an escape string still open, and in which
+    // the typist may type more.
+    if (terminal.keys.empty() && key_taken && terminal.read_hook && pauses < kMostPausesInALine) {
+      ++pauses;
+      terminal.read_hook(ScriptedRead::kLine);
+    }
     if (terminal.keys.empty()) throw ScriptExhausted{"a typed line"};
+    key_taken = true;
     const ScriptedKey key = terminal.keys.front();
     terminal.keys.pop_front();
     if (key.available_at > terminal.elapsed) terminal.elapsed = key.available_at;
@@ -267,6 +275,10 @@ ClockReading ReadClock() {
   reading.minute = static_cast<int16_t>(now / 6000 % 60);
   reading.hour = static_cast<int16_t>(now / 360000);
   return reading;
+}
+
+int64_t ReadSteadyMilliseconds() {
+  return Terminal().elapsed * 10;
 }
 
 void ShowScreenNow() {

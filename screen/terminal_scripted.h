@@ -49,7 +49,10 @@ int32_t UnreadKeyCount();
 enum class ScriptedRead { kKey, kLine };
 // Called at the start of every keyboard read and line read, before the script
 // is looked at, so that a test can script keys that depend on what the game
-// shows, or look at the game between moves. Cleared by a reset.
+// shows, or look at the game between moves; called again by a line read that
+// has taken every key scripted before the line's end (a pause in the typing,
+// which ends an escape string still open, as the real terminal does). Cleared
+// by a reset.
 void SetReadHook(std::function<void(ScriptedRead)> hook);
 
 const ScreenGrid& ScriptedScreen();
@@ -63,6 +66,5 @@ const std::vector<std::string>& ConsoleLines();
 // entry a screen).
 const std::vector<std::string>& MessageLog();
 int32_t BellCount();
-int32_t ClearCount();
 
 }  // namespace lockup

@@ -63,6 +63,10 @@ ClockReading ReadClock() {
   return LocalClockReading();
 }
 
+int64_t ReadSteadyMilliseconds() {
+  return MonotonicMilliseconds();
+}
+
 void ShowScreenNow() {
   std::fflush(stdout);
 }

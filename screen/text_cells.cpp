@@ -98,6 +98,10 @@ int32_t BytesOfWholeCharacters(std::string_view text, int32_t byte_limit) {
   return kept;
 }
 
+bool StartsEscapeString(char introducer) {
+  return introducer != '\0' && std::string_view("]PX^_").find(introducer) != std::string_view::npos;
+}
+
 int32_t PastEscapeSequence(std::string_view text, int32_t at) {
   const auto size = static_cast<int32_t>(text.size());
   if (at >= size) return at;
@@ -108,7 +112,7 @@ int32_t PastEscapeSequence(std::string_view text, int32_t at) {
     if (at < size && InRange(text[static_cast<size_t>(at)], 0x40, 0x7E)) ++at;
     return at;
   }
-  if (std::string_view("]PX^_").find(introducer) != std::string_view::npos) {
+  if (StartsEscapeString(introducer)) {
     ++at;
     while (at < size && text[static_cast<size_t>(at)] != kEscapeByte) {
       if (text[static_cast<size_t>(at++)] == kBellByte) break;

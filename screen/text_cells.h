@@ -25,6 +25,10 @@ int32_t BytesForCells(std::string_view text, int32_t cells);
 // not end inside a UTF-8 character: what a typed line keeps when it is cut.
 int32_t BytesOfWholeCharacters(std::string_view text, int32_t byte_limit);
 
+// Whether `introducer`, the byte after an Escape, begins a string: OSC "]",
+// DCS "P", SOS "X", PM "^" or APC "_". NUL begins none.
+bool StartsEscapeString(char introducer);
+
 // `at` is just past an Escape; returns the position past the sequence it
 // introduces: a control sequence "[...", a string "]..." (also P, X, ^, _)
 // ended by BEL or the next Escape, SS2 or SS3 ("N", "O") with the one byte

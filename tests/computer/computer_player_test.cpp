@@ -14,14 +14,12 @@
 #include <vector>
 
 #include "computer/position_reading.h"
-#include "game/game_driver.h"
-#include "game/list_setup.h"
 #include "game/list_room.h"
 #include "game/move_checks.h"
 #include "game/move_letters.h"
 #include "game/player_ladders.h"
 #include "game/position_for_computer.h"
-#include "game/puzzle_picking.h"
+#include "game/unattended_game.h"
 #include "screen/terminal_scripted.h"
 #include "solver/word_lookup.h"
 #include "tests/support/game_fixtures.h"
@@ -254,64 +252,40 @@ class ComputerGames {
         before_move_(std::move(before_move)) {}
 
   void Play() {
-    game_ = std::make_unique<GameState>();
+    SCOPED_TRACE("game " + std::to_string(index_));
+    auto game = std::make_unique<GameState>();
     ResetScriptedTerminal();
-    SetScriptedClock(9, index_ % 60, (11 * index_) % 60, (37 * index_) % 100);
     const std::string file =
         std::string(LOCKUP_SOURCE_DIR) + "/data/words." + std::to_string(word_length_) + "le";
-    ASSERT_EQ(ReadWordListFile(file, word_length_, game_->word_list, kWordListCapacity,
-                               game_->word_count, nullptr)
+    ASSERT_EQ(ReadWordListFile(file, word_length_, game->word_list, kWordListCapacity,
+                               game->word_count, nullptr)
                   .problem,
               WordListProblem::kNone);
-    game_->word_length = word_length_;
-    game_->player_count = players_;
-    SetPlayerFlags(*game_);
-    PickPuzzles(*game_);
-    SetUpLists(*game_);
-    SetReadHook([this](ScriptedRead) { Answer(); });
-    try {
-      PlayTurns(*game_);
-      ended_ = true;
-    } catch (const ScriptExhausted&) {
+    UnattendedSetup setup;
+    setup.deal_seed = static_cast<uint32_t>(9 * 360000 + 4099 * index_);
+    setup.word_length = word_length_;
+    setup.player_count = players_;
+    for (int32_t p = 1; p <= players_; ++p) {
+      setup.strengths[p] = kStrengths[(static_cast<int32_t>(first_) + p) % 4];
     }
-    SetReadHook(nullptr);
-    EXPECT_TRUE(ended_) << "game " << index_ << " did not end";
-    EXPECT_TRUE(problems_.empty()) << "game " << index_ << ": " << problems_;
+    SetUpUnattendedGame(*game, setup, Workspace());
+    const UnattendedEnd end =
+        PlayUnattendedGame(*game, 1000, TurnWatch{&ComputerGames::BeforeTurn, nullptr, this});
+    EXPECT_TRUE(GameDecided(end.outcome)) << "did not end in " << end.turns << " turns";
+    EXPECT_EQ(end.mistakes, 0);
+    EXPECT_GT(end.turns, 0);
   }
 
  private:
-  void Answer() {
-    if (UnreadKeyCount() > 0) return;
-    const std::string message = ScreenRow(24);
-    for (const char* refusal : {"you lose your turn", "Not an acceptable choice", "no solution yet",
-                                "failed to cut off", "list is full", "No room for more"}) {
-      if (message.find(refusal) != std::string::npos) problems_ += message + "; ";
-    }
-    const bool asks = message.find("Save, Delete, Win") != std::string::npos ||
-                      message.find("try again: S, D") != std::string::npos ||
-                      message.find("Do S, D, W") != std::string::npos;
-    if (!asks) return ScriptKeys(message.find("Y or N") != std::string::npos ? "n" : " ");
-    if (++moves_ > 1000) return ScriptKeys("ry");  // a loop: counted as not ending
-    const int32_t p = game_->current_player;
-    if (before_move_) before_move_(*game_, p);
-    const auto strength = kStrengths[(static_cast<int32_t>(first_) + p) % 4];
-    const ComputerMove move =
-        ChooseComputerMove(PositionForComputer(*game_), p, strength, Workspace());
-    std::string keys(1, LetterOf(move.kind));
-    if (TakesWord(move.kind)) {
-      keys.append(move.word.letters, static_cast<size_t>(word_length_));
-    }
-    ScriptKeys(keys + "y");
+  static void BeforeTurn(GameState& game, void* context) {
+    const ComputerGames& games = *static_cast<ComputerGames*>(context);
+    if (games.before_move_) games.before_move_(game, game.current_player);
   }
 
   int32_t word_length_, players_;
   ComputerStrength first_;
   int32_t index_;
   PositionCheck before_move_;
-  std::unique_ptr<GameState> game_;
-  int32_t moves_ = 0;
-  bool ended_ = false;
-  std::string problems_;
 };
 
 TEST(ComputerPlayerTest, NoMoveChosenInWholeGamesIsEverRefused) {
@@ -419,11 +393,14 @@ TEST(ComputerPlayerTest, PredictsEveryRulingTheGameMakesInPlayedGames) {
       ++claims;
     }
   };
+  // Two deals of each kind: a few hundred positions.
   int32_t index = 0;
-  for (int32_t word_length : {3, 4}) {
-    for (int32_t players : {2, 3, 4}) {
-      for (ComputerStrength first : kStrengths) {
-        ComputerGames(word_length, players, first, ++index, check).Play();
+  for (int32_t deal = 0; deal < 2; ++deal) {
+    for (int32_t word_length : {3, 4}) {
+      for (int32_t players : {2, 3, 4}) {
+        for (ComputerStrength first : kStrengths) {
+          ComputerGames(word_length, players, first, ++index, check).Play();
+        }
       }
     }
   }

@@ -38,20 +38,31 @@ def look(cell):
     return (cell.foreground, cell.background, cell.bold, cell.reverse)
 
 
+# NO_COLOR set and not empty: the monochrome tier on a terminal of colours,
+# though the display question is answered "c".
+ENVIRONMENTS = [(term, {}, term) for term in TIERS] + [
+    ("tmux-256color", {"NO_COLOR": "1"}, "xterm-mono"),
+    ("screen", {"NO_COLOR": "yes"}, "xterm-mono"),
+    ("tmux-256color", {"NO_COLOR": ""}, "tmux-256color"),
+]
+
+
 def test_colours_in_each_tier(arguments):
-    for term, expected in TIERS.items():
-        with Game(arguments, term=term) as game:
+    for term, variables, tier in ENVIRONMENTS:
+        expected = TIERS[tier]
+        name = f"{term} {variables}" if variables else term
+        with Game(arguments, term=term, environment=variables) as game:
             screen = game.wait_for("(Strike any key to continue.)")
-            for name, row, column in (("title", 15, 28), ("mark", 15, 42), ("blank", 1, 1)):
-                check(look(screen.cell(row, column)) == expected[name],
-                      f"{term}: {name} looks {look(screen.cell(row, column))}, "
-                      f"not {expected[name]}", game)
+            for part, row, column in (("title", 15, 28), ("mark", 15, 42), ("blank", 1, 1)):
+                check(look(screen.cell(row, column)) == expected[part],
+                      f"{name}: {part} looks {look(screen.cell(row, column))}, "
+                      f"not {expected[part]}", game)
             screen = drive(game, until=MOVE_PROMPT, players=PLAYERS)
             check(look(screen.cell(5, 1)) == expected["puzzle_word"],
-                  f"{term}: the start word looks {look(screen.cell(5, 1))}, "
+                  f"{name}: the start word looks {look(screen.cell(5, 1))}, "
                   f"not {expected['puzzle_word']}", game)
             game.key("C-c")
-            check(game.wait_exit() == 130, f"{term}: Ctrl-C did not stop the game", game)
+            check(game.wait_exit() == 130, f"{name}: Ctrl-C did not stop the game", game)
             game.check_terminal_restored()
 
 

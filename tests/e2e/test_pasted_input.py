@@ -30,6 +30,21 @@ def test_names_keep_what_was_typed_around_sequences_and_bad_bytes(arguments):
         check(game.wait_exit() == 130, "Ctrl-C did not stop the game", game)
 
 
+def test_escape_nul_begins_nothing_and_a_string_ends_at_a_pause(arguments):
+    with Game(arguments) as game:
+        drive(game, until="The order of play will be determined at random.",
+              players=("Ann", "Bob"))
+        game.key(*hex_keys(b"\x1b\x00Ann\r"))
+        game.key(*hex_keys(b"\x1bPLee\r"))  # the string takes Enter with it
+        time.sleep(0.3)
+        game.type("Bob\r")  # and has ended at the pause
+        screen = drive(game, until="Save, Delete, Win, sAve-to-win", players=("Ann", "Bob"))
+        names = sorted(screen.row(3).split())
+        check(names == ["Ann", "Bob"], f"the board names {names}", game)
+        game.key("C-c")
+        check(game.wait_exit() == 130, "Ctrl-C did not stop the game", game)
+
+
 def test_a_pasted_sequence_is_no_answer_to_a_one_key_question(arguments):
     with Game(arguments) as game:
         before = drive(game, until="How many players?")
@@ -57,5 +72,6 @@ def test_a_pasted_sequence_is_no_move_key(arguments):
 
 if __name__ == "__main__":
     run([test_names_keep_what_was_typed_around_sequences_and_bad_bytes,
+         test_escape_nul_begins_nothing_and_a_string_ends_at_a_pause,
          test_a_pasted_sequence_is_no_answer_to_a_one_key_question,
          test_a_pasted_sequence_is_no_move_key])

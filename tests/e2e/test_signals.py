@@ -1,7 +1,9 @@
 """Every signal whose default action would end the game ends it through the
 stop routine, at a board prompt: the status is 128 plus the signal's number,
 the stop's words are the last line, and the terminal is left as it was.
-SIGTSTP and SIGCONT suspend the game and bring its board back."""
+A fault signal (SIGSEGV and its kind, SIGABRT) ends it as the signal does,
+with the terminal given back. SIGTSTP and SIGCONT suspend the game and bring
+its board back."""
 
 import os
 import signal
@@ -40,6 +42,20 @@ def test_every_terminating_signal_goes_through_the_stop(arguments):
             game.check_terminal_restored()
 
 
+FAULTS = [signal.SIGSEGV, signal.SIGBUS, signal.SIGFPE, signal.SIGILL, signal.SIGABRT]
+
+
+def test_a_fault_signal_gives_the_terminal_back_and_ends_as_the_signal(arguments):
+    for signal_number in FAULTS:
+        name = signal.Signals(signal_number).name
+        with Game(arguments) as game:
+            drive(game, until=PROMPT, players=PLAYERS)
+            game.send_signal(signal_number)
+            status = game.wait_exit()
+            check(status == 128 + signal_number, f"{name}: exit status {status}", game)
+            game.check_terminal_restored()
+
+
 def process_state(pid):
     with open(f"/proc/{pid}/stat") as file:
         return file.read().rsplit(")", 1)[1].split()[0]
@@ -71,4 +87,5 @@ def test_a_suspended_game_leaves_the_full_screen_and_comes_back_drawn(arguments)
 
 if __name__ == "__main__":
     run([test_every_terminating_signal_goes_through_the_stop,
+         test_a_fault_signal_gives_the_terminal_back_and_ends_as_the_signal,
          test_a_suspended_game_leaves_the_full_screen_and_comes_back_drawn])

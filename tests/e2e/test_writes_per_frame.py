@@ -4,6 +4,7 @@ board half drawn."""
 
 import argparse
 import os
+import re
 import shutil
 import sys
 import tempfile
@@ -17,6 +18,10 @@ MOST_FOR_A_CHANGE = 1
 MOST_FOR_A_REPAINT = 3
 
 
+# A line of the log, after the process number -f puts first.
+WRITE_TO_THE_TERMINAL = re.compile(r"(\d+ +)?write\(1,")
+
+
 class TracedGame:
     """The game run under `strace -e trace=write`, its writes to the terminal
     counted from the log."""
@@ -28,14 +33,17 @@ class TracedGame:
         binary = os.path.abspath(os.path.join(arguments.build_dir, "letter-lockup"))
         wrapper = os.path.join(self.directory, "letter-lockup")
         with open(wrapper, "w") as file:
-            file.write(f"#!/bin/sh\nexec strace -qq -e trace=write -o '{self.log}' '{binary}'\n")
+            # With --seccomp-bpf (which needs -f) only the writes stop the game
+            # for strace, so a traced game runs at nearly its own speed.
+            file.write(f"#!/bin/sh\nexec strace -qq -f --seccomp-bpf -e trace=write "
+                       f"-o '{self.log}' '{binary}'\n")
         os.chmod(wrapper, 0o755)
         self.arguments = argparse.Namespace(build_dir=self.directory,
                                             source_dir=arguments.source_dir)
 
     def writes(self):
         with open(self.log) as file:
-            return sum(1 for line in file if line.startswith("write(1,"))
+            return sum(1 for line in file if WRITE_TO_THE_TERMINAL.match(line))
 
     def close(self):
         shutil.rmtree(self.directory, ignore_errors=True)
@@ -72,5 +80,31 @@ def test_a_frame_is_one_write_or_very_few(arguments):
         traced.close()
 
 
+def test_the_title_pages_and_each_setup_answer_are_one_write(arguments):
+    if "ASAN_OPTIONS" in os.environ:
+        os.environ["ASAN_OPTIONS"] += ":detect_leaks=0"
+    traced = TracedGame(arguments)
+    try:
+        with Game(traced.arguments) as game:
+            game.wait_for("(Strike any key to continue.)")
+            time.sleep(0.3)
+            count = writes_for(traced, game, lambda: game.type(" "))
+            check(count == 1, f"the credits page took {count} writes", game)
+            game.wait_for("version 1.0")
+            count = writes_for(traced, game, lambda: game.type(" "))
+            check(count == 1, f"leaving the title pages took {count} writes", game)
+            game.wait_for("Does your display have true color")
+            for answer, question in (("c", "How many players?"), ("x", "Sorry"),
+                                     ("2", "How many of them will the computer play")):
+                count = writes_for(traced, game, lambda: game.type(answer))
+                check(question in game.capture(), f"{answer!r} was not answered", game)
+                check(count == 1, f"the answer {answer!r} took {count} writes", game)
+            game.key("C-c")
+            check(game.wait_exit() == 130, "Ctrl-C did not stop the game", game)
+    finally:
+        traced.close()
+
+
 if __name__ == "__main__":
-    run([test_a_frame_is_one_write_or_very_few])
+    run([test_a_frame_is_one_write_or_very_few,
+         test_the_title_pages_and_each_setup_answer_are_one_write])

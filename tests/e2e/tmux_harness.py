@@ -234,7 +234,7 @@ class Game:
 
     def __init__(self, arguments, columns=COLUMNS, rows=ROWS, term="tmux-256color",
                  stdin=None, word_lists="fixture", locale="C.UTF-8", outlive_terminal=False,
-                 program_arguments=()):
+                 program_arguments=(), window_size=None, environment=None):
         self.binary = os.path.abspath(os.path.join(arguments.build_dir, "letter-lockup"))
         check(os.access(self.binary, os.X_OK), f"no game binary at {self.binary}")
         self.columns = columns
@@ -247,7 +247,9 @@ class Game:
             for length in (3, 4, 5):
                 name = f"words.{length}le"
                 shutil.copy(os.path.join(arguments.source_dir, "data", name), self.directory)
+        pinned = environment or {}
         environment = dict(PINNED_ENVIRONMENT, HOME=self.directory, TERM=term, LC_ALL=locale)
+        environment.update(pinned)
         # The sanitizer build's settings (where reports go, their exit status)
         # reach the game too.
         for key in ("ASAN_OPTIONS", "UBSAN_OPTIONS", "LSAN_OPTIONS"):
@@ -266,9 +268,14 @@ class Game:
         passed = "".join(" " + shlex.quote(argument) for argument in program_arguments)
         start = (f"python3 -c {shlex.quote(_KEEPER)} \"$2\"{passed}" if outlive_terminal else
                  f"sh -c 'echo $$ > pid; exec \"$0\" \"$@\"' \"$2\"{passed}")
+        # `window_size` (rows, columns) is set on the pane's terminal with stty
+        # just before the game starts, past what tmux itself would give.
+        resize = f"stty rows {window_size[0]} cols {window_size[1]}\n" if window_size else ""
+        # `environment` adds variables to the pinned ones.
         script = (
             "cd \"$1\" || exit 1\n"
             "while [ ! -e go ]; do sleep 0.02; done\n"
+            f"{resize}"
             "stty -g > stty-before\n"
             f"{start}{redirect}\n"
             "status=$?\n"
@@ -293,6 +300,10 @@ class Game:
 
     def _tmux(self, *arguments):
         return tmux_command(self.socket, *arguments)
+
+    def tmux_command(self, *arguments):
+        """Runs a command of the game's tmux server ("e2e" is its pane)."""
+        return self._tmux(*arguments)
 
     def close(self):
         # A game still running when the test ends is killed outright: the hangup
@@ -387,6 +398,21 @@ class Game:
         self._tmux("resize-window", "-t", "e2e", "-x", str(columns), "-y", str(rows))
         self.columns = columns
         self.rows = rows
+
+    def set_window_size(self, rows, columns):
+        """Sets the size of the pane's terminal with stty, as a remote client's
+        window-change request can; the game gets SIGWINCH."""
+        tty = self.pane_flag("pane_tty")
+        subprocess.run(["stty", "-F", tty, "rows", str(rows), "cols", str(columns)], check=True,
+                       timeout=10)
+
+    def memory_peak_kilobytes(self):
+        """The game's peak resident memory (VmHWM), in kilobytes."""
+        with open(f"/proc/{self.pid()}/status") as file:
+            for line in file:
+                if line.startswith("VmHWM:"):
+                    return int(line.split()[1])
+        raise TestFailure("no VmHWM in the game's status")
 
     def pid(self, timeout=5.0):
         path = os.path.join(self.directory, "pid")

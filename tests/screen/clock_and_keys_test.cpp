@@ -117,12 +117,63 @@ TEST_F(ClockAndKeys, TimedWaitShowsTheFullTimeAtOnceThenStepsDownASecondAtATime)
   EXPECT_NEAR(ScriptedSeconds(), 120.0, 0.05);
 
   const std::vector<int32_t> times = TimesShown();
-  ASSERT_GE(times.size(), 100u);
+  ASSERT_EQ(times.size(), 120u);
   EXPECT_EQ(times[0], 120) << "02:00) at once";
-  // The time left truncated to whole seconds: 01:59) or, a hundredth later, 01:58).
-  EXPECT_TRUE(times[1] == 119 || times[1] == 118) << times[1];
-  for (size_t k = 2; k < times.size(); ++k) EXPECT_EQ(times[k], times[k - 1] - 1) << k;
-  EXPECT_LE(times.back(), 1);
+  for (size_t k = 1; k < times.size(); ++k) EXPECT_EQ(times[k], times[k - 1] - 1) << k;
+  EXPECT_EQ(times.back(), 1);
+}
+
+// Whatever the limit's fraction and the time of day the wait starts at, every
+// display is one second less than the one before, and the wait ends on time.
+TEST_F(ClockAndKeys, TheTimeLeftNeverSkipsASecond) {
+  struct Case {
+    float limit;
+    int32_t hour, minute, second, hundredths;
+  };
+  const Case cases[] = {
+      {30.0f, 10, 0, 0, 0},     {27.5f, 13, 47, 12, 37}, {300.0f, 23, 57, 30, 99},
+      {60.25f, 0, 0, 0, 1},     {45.0f, 16, 59, 59, 99}, {90.7f, 23, 59, 59, 50},
+      {600.0f, 11, 11, 11, 11},
+  };
+  for (const Case& c : cases) {
+    ResetScriptedTerminal();
+    SetScriptedClock(c.hour, c.minute, c.second, c.hundredths);
+    bool key_struck = false;
+    char key = 0;
+    Countdown(c.limit, true, true, key_struck, key, kFieldRow, kFieldColumn);
+    EXPECT_NEAR(ScriptedSeconds(), c.limit, 0.02) << c.limit;
+    const std::vector<int32_t> times = TimesShown();
+    ASSERT_FALSE(times.empty());
+    EXPECT_EQ(times[0], static_cast<int32_t>(c.limit)) << c.limit;
+    for (size_t k = 1; k < times.size(); ++k) {
+      ASSERT_EQ(times[k], times[k - 1] - 1) << c.limit << " at display " << k;
+    }
+  }
+}
+
+// The clock set forward or back, or daylight saving time beginning or ending,
+// during a wait neither ends it nor stretches it.
+TEST_F(ClockAndKeys, AStepOfTheTimeOfDayDoesNotChangeAWait) {
+  struct Step {
+    int32_t hour, minute;  // the time of day set 2 s into the wait
+  };
+  for (const Step step : {Step{11, 0}, Step{9, 0}, Step{3, 0}, Step{23, 59}}) {
+    ResetScriptedTerminal();
+    SetScriptedClock(10, 0, 0, 0);
+    bool stepped = false;
+    SetReadHook([&](ScriptedRead) {
+      if (!stepped && ScriptedSeconds() >= 2.0) {
+        stepped = true;
+        SetScriptedClock(step.hour, step.minute, 0, 0);
+      }
+    });
+    bool key_struck = false;
+    char key = 0;
+    Countdown(5.0f, true, true, key_struck, key, kFieldRow, kFieldColumn);
+    EXPECT_TRUE(stepped);
+    EXPECT_NEAR(ScriptedSeconds(), 5.0, 0.05) << step.hour;
+    EXPECT_EQ(TimesShown(), (std::vector<int32_t>{5, 4, 3, 2, 1})) << step.hour;
+  }
 }
 
 TEST_F(ClockAndKeys, TimedWaitDoesNotShowTheHours) {

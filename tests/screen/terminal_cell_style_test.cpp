@@ -25,6 +25,16 @@ TEST(ColourTiers, FollowTheTerminalsColours) {
   EXPECT_EQ(TierForTerminal(true, 256), ColourTier::kMonochrome);
 }
 
+TEST(NoColour, AnyValueButTheEmptyOneAsksForMonochrome) {
+  const struct {
+    const char* value;
+    bool asked;
+  } cases[] = {{nullptr, false}, {"", false}, {"1", true}, {"0", true}, {"no", true}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(NoColourAsked(c.value), c.asked) << (c.value ? c.value : "(not set)");
+  }
+}
+
 TEST(CellLooks, ShowTheColoursTheTierCanShow) {
   struct Case {
     int32_t text, background;
