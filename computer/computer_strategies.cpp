@@ -1,7 +1,8 @@
 // The medium and hard strengths: both weigh the saves and deletions that
 // matter (words of the cheapest ladders, the words the disjoint ladders run
-// through, the smallest cuts) by the outlook they leave; hard also looks at
-// the next player's best reply to each of its best moves.
+// through, the smallest cuts) by the outlook they leave; hard also weighs
+// moves that pass, follows threats to a fork, and looks at the next
+// player's best reply to each of its best moves.
 #include <algorithm>
 #include <cstring>
 
