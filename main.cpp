@@ -7,6 +7,8 @@
 
 #include "game/command_line.h"
 #include "game/game_driver.h"
+#include "game/game_replay.h"
+#include "game/game_statistics.h"
 #include "lockup_version.h"
 
 namespace {
@@ -34,6 +36,10 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "letter-lockup: %s\n", line.problem.c_str());
       std::fputs(std::string(lockup::UsageText()).c_str(), stderr);
       return lockup::kExitUsage;
+    case lockup::CommandAction::kReplay:
+      lockup::RunReplay(line.file);
+    case lockup::CommandAction::kStats:
+      return lockup::PrintStatistics();
     case lockup::CommandAction::kPlay:
       break;
   }

@@ -87,6 +87,7 @@ BoardContent BoardFor(const GameState& game, BoardWait wait, float seconds) {
 }
 
 BoardKey ShowBoard(GameState& game, BoardWait wait, float seconds) {
+  if (game.board_hidden) return BoardKey{};  // a replay rebuilding: nothing drawn or waited for
   BoardContent board = BoardFor(game, wait, seconds);
   if ((wait == BoardWait::kKey || wait == BoardWait::kTimedKey) && game.keys_after_computer_turn) {
     // Ours: an impatient second key struck at a computer's turn, or just

@@ -10,8 +10,10 @@ namespace lockup {
 namespace {
 
 constexpr std::string_view kUsage =
-    "Usage: letter-lockup [--watch] [--seed N]\n"
-    "       letter-lockup --help | --version\n";
+    "Usage: letter-lockup [--watch] [--seed N] [--no-record]\n"
+    "       letter-lockup --replay FILE | --stats\n"
+    "       letter-lockup --help | --version\n"
+    "       letter-lockup --daily [--no-record]\n";
 
 constexpr std::string_view kDescription =
     "\n"
@@ -25,6 +27,15 @@ constexpr std::string_view kDescription =
     "  --seed N          deal from seed N, a whole number from 0 to 4294967295:\n"
     "                    the same seed, answers and keys give the same order of\n"
     "                    play and the same puzzles\n"
+    "  --daily           today's daily deal, the same for everybody on one date:\n"
+    "                    you against the hard computer, four letters, no time\n"
+    "                    limit; the game asks only the display and your name and\n"
+    "                    ends with a line to share that gives away no word\n"
+    "  --no-record       leave no record file of the game (records go to\n"
+    "                    $XDG_STATE_HOME/letter-lockup/games/)\n"
+    "  --replay FILE     show the recorded game FILE on the board, a move a key\n"
+    "                    (Space or Right: next; Backspace or Left: back; q: leave)\n"
+    "  --stats           print each person's results over the recorded games\n"
     "  --help            show this help and exit\n"
     "  --version         show the version and exit\n"
     "\n"
@@ -62,6 +73,27 @@ bool ApplyWatch(CommandLine& line, std::string_view) {
   return true;
 }
 
+bool ApplyDaily(CommandLine& line, std::string_view) {
+  line.options.daily = true;
+  return true;
+}
+
+bool ApplyNoRecord(CommandLine& line, std::string_view) {
+  line.options.record = false;
+  return true;
+}
+
+bool ApplyReplay(CommandLine& line, std::string_view value) {
+  line.action = CommandAction::kReplay;
+  line.file = std::string(value);
+  return true;
+}
+
+bool ApplyStats(CommandLine& line, std::string_view) {
+  line.action = CommandAction::kStats;
+  return true;
+}
+
 bool ApplyHelp(CommandLine& line, std::string_view) {
   line.action = CommandAction::kHelp;
   return true;
@@ -79,10 +111,10 @@ struct OptionRule {
 };
 
 constexpr OptionRule kOptions[] = {
-    {"--help", false, ApplyHelp},
-    {"--version", false, ApplyVersion},
-    {"--seed", true, ApplySeed},
-    {"--watch", false, ApplyWatch},
+    {"--help", false, ApplyHelp},          {"--version", false, ApplyVersion},
+    {"--seed", true, ApplySeed},           {"--watch", false, ApplyWatch},
+    {"--no-record", false, ApplyNoRecord}, {"--replay", true, ApplyReplay},
+    {"--stats", false, ApplyStats},        {"--daily", false, ApplyDaily},
 };
 
 CommandLine UsageError(std::string problem) {
@@ -130,7 +162,14 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
       return UsageError(line.problem);
     }
     // --help and --version answer at once, whatever follows.
-    if (line.action != CommandAction::kPlay) return line;
+    if (line.action == CommandAction::kHelp || line.action == CommandAction::kVersion) {
+      return line;
+    }
+  }
+  // Ours: the daily deal takes its seed from the date and plays a setup of its own.
+  if (line.options.daily && (line.options.seed_given || line.options.watch)) {
+    return UsageError(std::string("option '--daily' cannot be combined with '") +
+                      (line.options.watch ? "--watch" : "--seed") + "'");
   }
   return line;
 }

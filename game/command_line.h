@@ -15,12 +15,15 @@ enum class CommandAction {
   kPlay,        // play a game with `options`
   kHelp,        // print HelpText() on standard output, status 0
   kVersion,     // print the program's name and version on standard output, status 0
+  kReplay,      // show the game recorded in `file` on the board
+  kStats,       // print the statistics of the recorded games
   kUsageError,  // print `problem` and UsageText() on standard error, status kExitUsage
 };
 
 struct CommandLine {
   CommandAction action = CommandAction::kPlay;
   GameOptions options;
+  std::string file;     // for kReplay
   std::string problem;  // one line saying what was wrong, for kUsageError
 };
 

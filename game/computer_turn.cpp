@@ -85,7 +85,7 @@ char MoverKey(GameState& game) {
   Pause(game, game.computer_pace_seconds);
   const char key = turn.keys[turn.next_key++];
   if (turn.next_key == turn.key_count) {
-    DropWaitingKeys(game);
+    if (!game.board_hidden) DropWaitingKeys(game);  // a replay rebuilding reads no keys
     turn.typing = false;
     game.keys_after_computer_turn = true;
   }

@@ -4,8 +4,11 @@
 #include <string>
 
 #include "computer/computer_workspace.h"
+#include "game/another_game.h"
 #include "game/board_messages.h"
 #include "game/computer_seats.h"
+#include "game/daily_deal.h"
+#include "game/game_record.h"
 #include "game/list_setup.h"
 #include "game/puzzle_picking.h"
 #include "game/setup_dialog.h"
@@ -24,21 +27,51 @@ void ShowGameOver(GameState& game) {
   ShowMessage(game, {"Game over; thank you."}, BoardWait::kNone);
 }
 
-// Everything after the setup questions.
-[[noreturn]] void PlaySetUpGame(GameState& game, const GameOptions& options) {
+// One deal, from the word list to "Game over; thank you.".
+TurnOutcome PlayDeal(GameState& game, std::unique_ptr<ComputerWorkspace>& computer_workspace) {
   LoadWordList(game);
   SetPlayerFlags(game);
   PickPuzzles(game);
   SetUpLists(game);
+  BeginGameRecord(game);
   // One workspace serves every computer seat: they move one at a time.
-  std::unique_ptr<ComputerWorkspace> computer_workspace;
   if (AnyComputerPlays(game)) {
     computer_workspace = std::make_unique<ComputerWorkspace>();
     game.computer_workspace = computer_workspace.get();
   }
   StudyPuzzles(game);
-  EndGame(game, PlayTurns(game));
-  StopProgram(ReplayNote(game.deal_seed) + (options.watch ? " --watch" : ""), kExitNormal);
+  const TurnOutcome outcome = PlayTurns(game);
+  FinishGameRecord(game);
+  EndGame(game, outcome);
+  return outcome;
+}
+
+// Ours: people are offered another game; a game to watch and the daily deal
+// end with their first.
+bool OffersAnotherGame(const GameState& game, const GameOptions& options) {
+  return !options.watch && !options.daily && !NoPersonPlays(game);
+}
+
+// Everything after the setup questions.
+[[noreturn]] void PlaySetUpGame(GameState& game, const GameOptions& options) {
+  std::unique_ptr<ComputerWorkspace> computer_workspace;
+  MatchScore match;
+  TurnOutcome outcome = TurnOutcome::kTurnPasses;
+  for (;;) {
+    outcome = PlayDeal(game, computer_workspace);
+    if (!OffersAnotherGame(game, options) || !AskForAnotherGame(game)) break;
+    CountGame(match, game, outcome);
+    ShowMatch(game, match);
+    SeatPlayersForAnotherGame(game);
+    ClearScreen();  // the deal's lines start on a clear screen, as after the setup
+    SetTextPosition(1, 1);
+  }
+  // Ours: the daily deal's result to share comes first.
+  const std::string share =
+      options.daily ? DailyShareLine(game, outcome, game.records.daily) + "\n" : "";
+  StopProgram(
+      share + ReplayNote(game.deal_seed) + (options.watch ? " --watch" : "") + RecordNote(game),
+      kExitNormal);
 }
 
 }  // namespace
@@ -46,6 +79,7 @@ void ShowGameOver(GameState& game) {
 TurnOutcome PlayTurns(GameState& game) {
   game.players_left = game.player_count;
   game.current_player = 0;
+  game.move_log = MoveLog{};
   for (;;) {
     AdvanceToNextPlayer(game);
     const TurnOutcome outcome = PlayTurn(game);
@@ -70,13 +104,21 @@ std::string ReplayNote(uint32_t seed) {
 }
 
 void RunGame(GameState& game, const GameOptions& options) {
+  game.records.on = options.record;
   game.deal_seed = options.seed_given ? options.seed : SeedFromClock();
+  if (options.daily) {
+    const std::string date = options.daily_date.empty() ? LocalDate() : options.daily_date;
+    date.copy(game.records.daily, sizeof game.records.daily - 1);
+    game.deal_seed = DailySeed(date);
+  }
   SeedRandom(game.random, game.deal_seed);
   ProbeDisplay(game);
   ShowTitle(game.display_kind);
   ShowCredits(game.display_kind);
   if (options.watch) {
     AskWatchSetup(game);
+  } else if (options.daily) {
+    AskDailySetup(game);
   } else {
     AskSetup(game, SetupOffer::kComputerPlayers);
   }

@@ -14,6 +14,11 @@ struct GameOptions {
   bool seed_given = false;
   uint32_t seed = 0;   // the deal's seed, when given
   bool watch = false;  // a game of computer players alone, to watch
+  bool record = true;  // leave a record file of the game
+  // Ours: the daily deal, one person against the hard computer, its seed from
+  // the local date (YYYY-MM-DD), or from `daily_date` when a test sets one.
+  bool daily = false;
+  std::string daily_date = "";
 };
 
 // Runs the whole game and ends the program; never returns. Every draw of the

@@ -44,6 +44,8 @@
 
 #include <cstdint>
 
+#include "game/move_log.h"
+#include "game/record_keeping.h"
 #include "game/supplied_moves.h"
 #include "screen/terminal.h"
 #include "solver/search_workspace.h"
@@ -58,6 +60,7 @@ enum class ComputerStrength : int32_t;
 struct ComputerWorkspace;
 
 constexpr int32_t kMaxPlayers = 9;
+static_assert(kRecordSeats == kMaxPlayers + 1);
 constexpr int32_t kNameCharacters = 10;
 constexpr int32_t kNameBytes = 4 * kNameCharacters;  // UTF-8, whole characters only
 constexpr int32_t kSaveListCapacity = 60;            // including start and target word
@@ -88,6 +91,7 @@ struct PlayerRecord {
   bool cut_off_untold = false;  // cut off by the last deletion, not yet told
   bool ladder_shown = false;
   bool is_computer = false;  // the game plays this seat itself
+  int32_t turns_taken = 0;   // Ours: for the summaries after the end
   ComputerStrength strength{};
   bool moves_supplied = false;                  // a computer seat whose moves come from move_supply
   WordField save_list[kSaveListCapacity] = {};  // entry k at [k - 1]
@@ -147,6 +151,7 @@ struct GameState {
   char board_message[kMessageBytes] = {};  // UTF-8, at most 80 characters
   int32_t board_message_length = 0;        // bytes in use
   LastMoveMark last_move_mark;
+  bool board_hidden = false;  // a replay rebuilding its game: no board drawn, nothing waited for
 
   // Computer seats: how long each step of a computer's turn stays on the
   // board (0 for no pauses), its turn in progress, and its workspace, which
@@ -160,6 +165,8 @@ struct GameState {
   MoveSupply move_supply;  // for the seats whose moves_supplied is set
 
   SearchWorkspace search_workspace;  // the game's own searches, one at a time
+  MoveLog move_log;                  // every ruling of this game's turns, in order
+  RecordKeeping records;             // for this game's record file
   uint32_t deal_seed = 0;            // what `random` was seeded with, to replay the deal
   RandomSource random;               // every draw of the game: the order of play, the puzzles
 };

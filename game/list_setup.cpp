@@ -7,9 +7,15 @@
 
 namespace lockup {
 
+std::string WordListFileName(int32_t word_length) {
+  std::string name = "words.Nle";
+  name[6] = static_cast<char>('0' + word_length % 10);
+  return name;
+}
+
 void LoadWordList(GameState& game) {
-  char file_name[] = "words.Nle";
-  file_name[6] = static_cast<char>('0' + game.word_length % 10);
+  const std::string name = WordListFileName(game.word_length);
+  const char* file_name = name.c_str();
   const WordListReading reading = ReadWordListFile(file_name, game.word_length, game.word_list,
                                                    kWordListCapacity, game.word_count, StopIfAsked);
   if (reading.problem == WordListProblem::kNone) return;

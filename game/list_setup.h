@@ -2,6 +2,8 @@
 // lists before play.
 #pragma once
 
+#include <string>
+
 #include "game/game_state.h"
 
 namespace lockup {
@@ -10,6 +12,8 @@ namespace lockup {
 // directory, N the digit of game.word_length. A refused list ends the run with
 // its message.
 void LoadWordList(GameState& game);
+// "words.Nle" for words of N letters.
+std::string WordListFileName(int32_t word_length);
 
 // Every player in the game, none hit or cut off (after the word list is loaded).
 void SetPlayerFlags(GameState& game);

@@ -2,6 +2,7 @@
 
 #include "game/board_messages.h"
 #include "game/computer_turn.h"
+#include "game/move_hints.h"
 #include "game/yes_no.h"
 #include "screen/terminal.h"
 
@@ -114,6 +115,27 @@ bool ConfirmWinClaim(GameState& game) {
   return MoverSaysYes(game);
 }
 
+// The key of a move letter. Ours: in a game with a computer, '?' from a
+// person shows a hint first, and the prompt comes back for the key.
+char MoveLetterKey(GameState& game) {
+  for (;;) {
+    const char key = MoverKey(game);
+    if (!AsksForHint(game, key)) return key;
+    GiveHint(game);
+  }
+}
+
+// Seconds from one clock reading to a later one, over midnight too.
+float SecondsBetween(const ClockReading& from, const ClockReading& to) {
+  constexpr int32_t kHundredthsPerDay = 24 * 60 * 60 * 100;
+  auto hundredths = [](const ClockReading& at) {
+    return ((at.hour * 60 + at.minute) * 60 + at.second) * 100 + at.hundredths;
+  };
+  const int32_t passed =
+      (hundredths(to) - hundredths(from) + kHundredthsPerDay) % kHundredthsPerDay;
+  return static_cast<float>(passed) / 100.0f;
+}
+
 // From the letter check on, `move` named by the first key; with
 // `reprompt_first` the message in place is shown first, after the bell, and
 // its key is the move letter.
@@ -122,11 +144,11 @@ TurnMove ChooseMove(GameState& game, Move move, bool reprompt_first) {
   for (;;) {
     if (reprompt) {
       Bell();
-      move = MoveOf(MoverKey(game));
+      move = MoveOf(MoveLetterKey(game));
     }
     while (!MoveOpen(move, game.players_left)) {
       ComposeBadLetter(game);
-      move = MoveOf(MoverKey(game));
+      move = MoveOf(MoveLetterKey(game));
     }
     if (move == Move::kResign) {
       if (ConfirmResignation(game)) return TurnMove{move};
@@ -161,14 +183,25 @@ TurnMove EnterMove(GameState& game) {
   if (game.time_limit_on && !MoverIsComputer(game)) {
     // Only this first key is timed; running out costs the bell and a re-prompt.
     // A computer is never timed.
-    const BoardKey first = ShowBoard(game, BoardWait::kTimedKey, game.turn_seconds);
-    if (!first.struck) {
+    // Ours: the clock runs on while a hint is read.
+    float seconds_left = game.turn_seconds;
+    for (;;) {
+      const ClockReading asked = ReadClock();
+      const BoardKey first = ShowBoard(game, BoardWait::kTimedKey, seconds_left);
+      if (first.struck && AsksForHint(game, first.key)) {
+        GiveHint(game);
+        ComposeMovePrompt(game);
+        seconds_left -= SecondsBetween(asked, ReadClock());
+        if (seconds_left > 0.0f) continue;
+      } else if (first.struck) {
+        return ChooseMove(game, MoveOf(first.key), false);
+      }
+      LogTimeOut(game);
       ComposeReprompt(game, kTimeUpLeadIn);
       return ChooseMove(game, Move::kNone, true);
     }
-    return ChooseMove(game, MoveOf(first.key), false);
   }
-  return ChooseMove(game, MoveOf(MoverKey(game)), false);
+  return ChooseMove(game, MoveOf(MoveLetterKey(game)), false);
 }
 
 TurnMove EnterMoveAfterReprompt(GameState& game) {

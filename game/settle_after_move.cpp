@@ -112,10 +112,27 @@ void RecordDeletion(GameState& game, const TurnMove& deletion) {
   RecordInMoversColumn(game, deletion.word);
 }
 
+// Ours: what cut the player off, told before the message that ends his game:
+// the word the mover just deleted and the target no ladder reaches now.
+void TellWhatCutOff(GameState& game, int32_t player) {
+  const PlayerRecord& mover = game.players[game.current_player];
+  if (mover.delete_count == 0) return;
+  const auto length = static_cast<size_t>(game.word_length);
+  const std::string_view word(mover.delete_list[mover.delete_count - 1].letters, length);
+  const std::string_view target(game.players[player].target_word.letters, length);
+  ShowWithKeyWait(
+      game,
+      {PlayerName(game, player), ", without \"", word, "\" no ladder reaches \"", target, "\"."},
+      "  (Strike any key...)");
+}
+
 TurnOutcome DeclareSoleSurvivor(GameState& game) {
   const int32_t survivor = FirstPlayerInGame(game);
+  // Players cut off by this move get no notice of their own, only our reason.
+  for (int32_t p = 1; p <= game.player_count; ++p) {
+    if (game.players[p].cut_off_untold) TellWhatCutOff(game, p);
+  }
   RingWinBells();
-  // Players cut off by this move get no notice of their own.
   ShowAndWait(game, {PlayerName(game, survivor),
                      ", you are the only one left.  You win!  (Strike any key...)"});
   return TurnOutcome::kWonBySurvival;
@@ -132,6 +149,7 @@ void TellCutOffPlayers(GameState& game) {
   for (int32_t p = 1; p <= game.player_count; ++p) {
     PlayerRecord& record = game.players[p];
     if (!record.cut_off_untold) continue;
+    TellWhatCutOff(game, p);
     ShowWithKeyWait(game,
                     {PlayerName(game, p), ", I'm sorry, but you're out.  Better luck next time."},
                     "  (Strike any key...)");
@@ -169,7 +187,8 @@ TurnOutcome SettleAfterMove(GameState& game, const TurnMove& move) {
   if (game.players_left == 0 && kind == Move::kDeleteToDraw) return DeclareDraw(game, move);
   if (kind == Move::kDeleteToDraw) return SettleFailedDrawClaim(game);
   if (kind == Move::kDelete) RecordDeletion(game, move);
-  if (game.players_left == 1) return DeclareSoleSurvivor(game);
+  // Ours: a player alone from the start survives nobody; only a claim wins his game.
+  if (game.players_left == 1 && game.player_count > 1) return DeclareSoleSurvivor(game);
   if (game.players_left == 0) return EndWithNobodyLeft(game);
   TellCutOffPlayers(game);
   return TurnOutcome::kTurnPasses;

@@ -203,6 +203,7 @@ void DrawOrderOfPlay(GameState& game) {
   for (int32_t i = 1; i <= count; ++i) {
     PlayerRecord& player = game.players[i];
     const Seat& seat = typed[order[i]];
+    game.records.seat_of[i] = order[i];
     for (int32_t k = 0; k < kNameBytes; ++k) player.name[k] = seat.name[k];
     player.name_length = seat.name_length;
     player.is_computer = seat.is_computer;
@@ -311,6 +312,16 @@ void AskWatchSetup(GameState& game) {
   SeatWatchedComputers(game);
   DrawOrderOfPlay(game);
   AskWordLength(game);
+  game.time_limit_on = false;
+}
+
+void AskDailySetup(GameState& game) {
+  AskDisplay(game);
+  game.player_count = 2;
+  ReadNames(game, 1);
+  SeatComputers(game, 2, ComputerStrength::kHard);
+  DrawOrderOfPlay(game);
+  game.word_length = 4;
   game.time_limit_on = false;
 }
 

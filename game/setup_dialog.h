@@ -23,8 +23,14 @@ void AskSetup(GameState& game, SetupOffer offer = SetupOffer::kPeopleOnly);
 // and no time limit.
 void AskWatchSetup(GameState& game);
 
-// Renumbers the seats by a random order of play (names, computers and their
-// strengths move with them); the setup draws it after the seats are taken.
+// Ours: the daily deal: the display question and the person's name; then the
+// hard computer takes the second seat, the order of play is drawn, and the
+// game has four letters and no time limit.
+void AskDailySetup(GameState& game);
+
+// Renumbers the seats by an order of play drawn from game.random (names,
+// computers and their strengths move with them; the seats as set up are kept
+// in game.records.seat_of); the setup draws it after the seats are taken.
 void DrawOrderOfPlay(GameState& game);
 
 }  // namespace lockup

@@ -1,5 +1,8 @@
 #include "game/win_claim.h"
 
+#include <string>
+#include <string_view>
+
 #include "game/board_messages.h"
 #include "game/key_waits.h"
 #include "game/ladder_lines.h"
@@ -8,6 +11,26 @@
 #include "screen/terminal.h"
 
 namespace lockup {
+
+namespace {
+
+std::string Counted(int32_t count, std::string_view thing) {
+  return std::to_string(count) + " " + std::string(thing) + (count == 1 ? "" : "s");
+}
+
+// Ours: a one-player game is a puzzle; its win says how it went against the
+// fewest saves the shortest ladder of the deal needed (its start word and
+// target are saved from the start).
+void ShowPuzzleSummary(GameState& game) {
+  const PlayerRecord& record = game.players[game.current_player];
+  const int32_t saves_needed = LadderWordCount(record.dealt_ladder_length, game.word_length) - 2;
+  const std::string moves = Counted(record.turns_taken, "move");
+  const std::string saves = Counted(saves_needed, "save");
+  ShowWithKeyWait(game, {"Solved in ", moves, "; the shortest ladder needed ", saves, "."},
+                  "  (Strike any key...)");
+}
+
+}  // namespace
 
 TurnOutcome CheckWinClaim(GameState& game, const TurnMove& claim) {
   const int32_t claimant = game.current_player;
@@ -32,6 +55,7 @@ TurnOutcome CheckWinClaim(GameState& game, const TurnMove& claim) {
   ShowWithKeyWait(game, {name, ", you win!  An optimal solution from the save list is:"},
                   "  (Strike any key...)");
   ShowLadderLine(game, game.claim_ladder, game.claim_ladder_length);
+  if (game.player_count == 1) ShowPuzzleSummary(game);
   return TurnOutcome::kWonByClaim;
 }
 

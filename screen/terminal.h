@@ -92,6 +92,17 @@ void ShowScreenNow();
 int32_t ReadKeyNoWait(bool& failed);
 constexpr int32_t kCtrlCKey = 3;  // the key code of Ctrl-C in raw mode
 
+// The cursor keys Left and Right, reported (as these codes, beyond the
+// characters) only while asked for: a replay steps with them; everywhere
+// else they are not keys at all.
+constexpr int32_t kLeftArrowKey = 0x101;
+constexpr int32_t kRightArrowKey = 0x102;
+void ReportArrowKeys(bool report);
+
+// While muted, Bell() rings nothing (a replay rebuilding its game).
+void MuteBells(bool muted);
+bool BellsMuted();
+
 // For long work that reads no keys (a word list read from a slow disk): ends
 // the run as a wait would when Ctrl-C was struck (behind other keys too, on the
 // real terminal) or a stop signal came, and otherwise returns at once, leaving

@@ -173,16 +173,45 @@ extern "C" int KeepRestoreByte(int byte) {
   return byte;
 }
 
-// The terminal's own strings for normal colours, a visible cursor and the
-// normal screen, kept for the fault handler.
+const char* CapabilityString(const char* name) {
+  const char* value = tigetstr(name);
+  return value == nullptr || value == reinterpret_cast<char*>(-1) ? nullptr : value;
+}
+
+// Ours: curses is told of at most 26 rows (see TellCursesWindowSize) and keeps
+// its scroll region to them; a taller window gets its whole height back as the
+// scroll region when the game leaves it, or the shell after the game would
+// scroll its top rows only. The cursor is saved around it, since setting the
+// region moves the cursor home.
+void PutWholeWindowScrollRegion(int (*put)(int)) {
+  struct winsize size {};
+  if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) != 0 || size.ws_row <= kLargestRows) return;
+  const char* save = CapabilityString("sc");
+  const char* region = CapabilityString("csr");
+  const char* back = CapabilityString("rc");
+  if (save == nullptr || region == nullptr || back == nullptr) return;
+  tputs(save, 1, put);
+  tputs(tiparm(region, 0, size.ws_row - 1), 1, put);
+  tputs(back, 1, put);
+}
+
+// The terminal's own strings for normal colours, a visible cursor, the whole
+// window to scroll and the normal screen, kept for the fault handler.
 void PrepareTerminalRestore() {
   restore.leave_length = 0;
-  for (const char* name : {"sgr0", "cnorm", "rmcup"}) {
-    const char* value = tigetstr(name);
-    if (value != nullptr && value != reinterpret_cast<char*>(-1)) {
-      tputs(value, 1, KeepRestoreByte);
-    }
+  for (const char* name : {"sgr0", "cnorm"}) {
+    if (const char* value = CapabilityString(name)) tputs(value, 1, KeepRestoreByte);
   }
+  PutWholeWindowScrollRegion(KeepRestoreByte);
+  if (const char* value = CapabilityString("rmcup")) tputs(value, 1, KeepRestoreByte);
+}
+
+extern "C" int PutTerminalByte(int byte);
+
+// After curses has left the full screen.
+void GiveBackScrollRegion() {
+  PutWholeWindowScrollRegion(PutTerminalByte);
+  std::fflush(stdout);
 }
 
 // A signal the invoking shell ignores (nohup, a background job) stays ignored.
@@ -246,7 +275,10 @@ bool HasString(const char* capability) {
 
 void LeaveCurses() {
   auto& terminal = Terminal();
-  if (terminal.stage == Stage::kStarted || terminal.stage == Stage::kActive) endwin();
+  if (terminal.stage == Stage::kStarted || terminal.stage == Stage::kActive) {
+    endwin();
+    GiveBackScrollRegion();
+  }
   in_full_screen = 0;
   terminal.stage = Stage::kRefused;
 }
@@ -389,6 +421,7 @@ void TakeNewWindowSize() {
       StopProgram("Stop - the screen could not follow the window's new size.", kExitError);
     }
   }
+  PrepareTerminalRestore();  // the fault handler's scroll region follows the window
   werase(stdscr);
   clearok(curscr, TRUE);
   Terminal().grid_changed = true;
@@ -438,6 +471,7 @@ enum class InputKind {
   kNothing,    // no input waiting
   kCharacter,  // a character, decoded from UTF-8
   kIgnored,    // an escape sequence or a malformed byte, dropped whole
+  kArrow,      // Left or Right, while a replay asks for them: kLeftArrowKey or kRightArrowKey
 };
 
 struct TerminalInput {
@@ -526,9 +560,18 @@ bool InRange(int byte, int low, int high) {
   return byte >= low && byte <= high;
 }
 
+// Left and Right (CSI or SS3 "D" and "C") are keys only while a replay asks
+// for them; otherwise they are dropped like every cursor key.
+bool arrow_keys_reported = false;
+
+int32_t ArrowKey(int final_byte) {
+  return final_byte == 'C' ? kRightArrowKey : kLeftArrowKey;
+}
+
 // Reads past the rest of an escape sequence after its ESC, and returns what it
 // was: kEscape for a lone Escape (no byte followed), kEnter for the keypad's
-// Enter (SS3 "M"), 0 for a sequence dropped. A byte that cannot belong to the
+// Enter (SS3 "M"), an arrow key while they are reported, 0 for a sequence
+// dropped. A byte that cannot belong to the
 // sequence is left for the next read. Control sequences (CSI "[" ... final
 // byte), strings (OSC "]", DCS "P", SOS "X", PM "^", APC "_", ended by BEL or
 // ST, or by a pause), SS2 and SS3 ("N", "O" and one more byte) and the short
@@ -543,6 +586,7 @@ int32_t ReadEscapeSequence() {
   if (byte == '[') {
     for (int k = 0; k < kLongestEscapeSequence; ++k) {
       byte = ReadByte(kEscapeDelayMilliseconds);
+      if (k == 0 && arrow_keys_reported && (byte == 'C' || byte == 'D')) return ArrowKey(byte);
       if (byte < 0 || InRange(byte, 0x40, 0x7E)) return 0;
       if (!InRange(byte, 0x20, 0x3F)) {
         UnreadByte(byte);
@@ -570,6 +614,7 @@ int32_t ReadEscapeSequence() {
     const bool shift_three = byte == 'O';
     byte = ReadByte(kEscapeDelayMilliseconds);
     if (shift_three && byte == 'M') return kEnter;
+    if (shift_three && arrow_keys_reported && (byte == 'C' || byte == 'D')) return ArrowKey(byte);
     if (byte >= 0 && !InRange(byte, 0x20, 0x7E)) UnreadByte(byte);
     return 0;
   }
@@ -617,6 +662,9 @@ TerminalInput ReadTerminalInput() {
   if (byte == kEscape) {
     const int32_t key = ReadEscapeSequence();
     if (key == 0) return {InputKind::kIgnored, 0};
+    if (key == kLeftArrowKey || key == kRightArrowKey) {
+      return {InputKind::kArrow, static_cast<char32_t>(key)};
+    }
     return {InputKind::kCharacter, static_cast<char32_t>(key)};
   }
   if (byte < 0x80) return {InputKind::kCharacter, static_cast<char32_t>(byte)};
@@ -626,6 +674,7 @@ TerminalInput ReadTerminalInput() {
 // The game's code of an input, or 0 for input that is not a key the game
 // reads (escape sequences, control characters of the C1 set).
 int32_t GameKeyCode(const TerminalInput& input) {
+  if (input.kind == InputKind::kArrow) return static_cast<int32_t>(input.character);
   if (input.kind != InputKind::kCharacter) return 0;
   const char32_t key = input.character;
   if (key == U'\n') return kEnter;
@@ -680,6 +729,7 @@ void SleepInPoll(int32_t milliseconds, bool wake_on_key) {
 void SuspendAndResume() {
   suspend_asked = 0;
   endwin();
+  GiveBackScrollRegion();
   in_full_screen = 0;
   std::fflush(stdout);
   // SIGSTOP rather than SIGTSTP: the kernel drops a SIGTSTP to a process group
@@ -864,7 +914,12 @@ int32_t ReadLine(char* buffer, int32_t capacity) {
   return KeepLine(line, buffer, capacity);
 }
 
+void ReportArrowKeys(bool report) {
+  arrow_keys_reported = report;
+}
+
 void Bell() {
+  if (BellsMuted()) return;
   if (Terminal().stage == Stage::kActive) {
     RingBell();
     return;
@@ -948,6 +1003,8 @@ void StopProgram(std::string_view last_words, int status) {
   }
   std::fflush(stdout);
   std::fflush(stream);
+  RunStopHook(status);
+  std::fflush(stdout);
   std::exit(status);
 }
 

@@ -90,6 +90,8 @@ void SkipScriptedEscapeSequence() {
 
 void ResetScriptedTerminal() {
   Terminal() = ScriptedTerminal{};
+  SetStopHook(nullptr, nullptr);
+  MuteBells(false);
 }
 
 void AcceptTextModes(bool colour, bool monochrome) {
@@ -237,7 +239,10 @@ int32_t ReadLine(char* buffer, int32_t capacity) {
   return kept;
 }
 
+void ReportArrowKeys(bool) {}
+
 void Bell() {
+  if (BellsMuted()) return;
   ++Terminal().bells;
 }
 
@@ -307,6 +312,7 @@ void SleepIgnoringKeys(int32_t milliseconds) {
 
 void StopProgram(std::string_view last_words, int status) {
   SnapshotMessageLine();
+  RunStopHook(status);
   throw ScriptedStop{std::string(last_words), status};
 }
 

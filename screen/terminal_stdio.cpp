@@ -47,7 +47,10 @@ int32_t ReadLine(char* buffer, int32_t capacity) {
   return kept;
 }
 
+void ReportArrowKeys(bool) {}
+
 void Bell() {
+  if (BellsMuted()) return;
   std::fputc('\a', stdout);
 }
 
@@ -87,6 +90,8 @@ void StopProgram(std::string_view last_words, int status) {
   std::FILE* out = status == kExitNormal ? stdout : stderr;
   std::fwrite(last_words.data(), 1, last_words.size(), out);
   std::fputc('\n', out);
+  RunStopHook(status);
+  std::fflush(stdout);
   std::exit(status);
 }
 

@@ -42,6 +42,19 @@ enum InternalError : int32_t {
 // "Error number KDXnn; STOP": an internal limit of the program was reached.
 [[noreturn]] void StopInternalError(InternalError number);
 
+// Why the program stopped, for whoever must finish something first (the game
+// writes its record).
+enum class StopCause { kNormal, kCtrlC, kTerminated, kHangup, kError };
+
+// One hook the program may register: each terminal's StopProgram calls it
+// once, after the screen and the last words are left and before the process
+// ends. A hook of nullptr removes it. The hook must not stop the program.
+using StopHook = void (*)(StopCause cause, void* context);
+void SetStopHook(StopHook hook, void* context);
+// For the terminals' StopProgram: runs the hook (once) with the cause the
+// exit status names.
+void RunStopHook(int status);
+
 // Writes the console line "BAILING OUT": a word search was asked to start
 // beyond the end of its list; the search then reports not found.
 void NoteBailingOut();

@@ -9,7 +9,7 @@ import sys
 import tempfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from tmux_harness import Game, check, drive, run  # noqa: E402
+from tmux_harness import Game, check, drive, lines_after_the_end, run  # noqa: E402
 
 # After the version, as GNU tools print it: the copyright and the licence.
 VERSION_NOTICE = ("Copyright (c) 2026 The LETTER LOCKUP developers\n"
@@ -29,10 +29,11 @@ def run_game(arguments, *program_arguments):
 def test_help_and_version(arguments):
     result = run_game(arguments, "--help")
     check(result.returncode == 0, f"--help exits with {result.returncode}")
-    check(result.stdout.startswith("Usage: letter-lockup [--watch] [--seed N]\n"
+    check(result.stdout.startswith("Usage: letter-lockup [--watch] [--seed N] [--no-record]\n"
+                                   "       letter-lockup --replay FILE | --stats\n"
                                    "       letter-lockup --help | --version\n"),
           f"--help does not begin with the usage: {result.stdout!r}")
-    for text in ("--watch", "--seed N", "--help", "--version", "words.3le", "Exit status"):
+    for text in ("--watch", "--seed N", "--no-record", "--replay FILE", "--stats", "--daily", "--help", "--version", "words.3le", "Exit status"):
         check(text in result.stdout, f"--help does not mention {text!r}")
     check(result.stderr == "", f"--help writes to standard error: {result.stderr!r}")
 
@@ -76,14 +77,14 @@ def test_wrong_arguments_get_the_usage(arguments):
         check(result.returncode == 2, f"{what}: exit status {result.returncode}, not 2")
         check(result.stdout == "", f"{what}: writes to standard output: {result.stdout!r}")
         lines = result.stderr.splitlines()
-        check(len(lines) == 3 and lines[0].startswith("letter-lockup: ") and problem in lines[0]
-              and lines[1] == "Usage: letter-lockup [--watch] [--seed N]",
+        check(len(lines) == 5 and lines[0].startswith("letter-lockup: ") and problem in lines[0]
+              and lines[1] == "Usage: letter-lockup [--watch] [--seed N] [--no-record]",
               f"{what}: standard error is {result.stderr!r}")
 
 
 def first_board_and_end(arguments, *program_arguments):
     """Plays a three-player game to its end; returns the board at the first
-    move prompt and the last line left in the terminal."""
+    move prompt and the line left above the record's name."""
     with Game(arguments, program_arguments=program_arguments) as game:
         screen = drive(game, until=", please Save, Delete, Win, sAve-to-win, or Resign.",
                        players=("Ann", "Bob", "Cid"), word_length="4")
@@ -92,7 +93,10 @@ def first_board_and_end(arguments, *program_arguments):
         check(game.wait_exit() == 0, "the game did not end with status 0", game)
         end = game.end_screen()
         check("Game over; thank you." in end, "no final board after the end", game)
-        return board, end.last_line()
+        lines = lines_after_the_end(end)
+        check(lines[-1].startswith("This game's record: "), "the game's record is not named last",
+              game)
+        return board, lines[-2]
 
 
 def test_a_seed_deals_the_same_game_again(arguments):

@@ -10,7 +10,7 @@ import sys
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from tmux_harness import Game, check, run  # noqa: E402
+from tmux_harness import Game, check, lines_after_the_end, run  # noqa: E402
 
 PERSON_PROMPT = "Ann: Save, Delete, Win, sAve-to-win, dElete-to-draw, or Resign."
 COMPUTER_PROMPT = "Computer: Save, Delete, Win, sAve-to-win, dElete-to-draw, or Resign."
@@ -37,6 +37,7 @@ def test_a_person_against_the_computer(arguments):
             ("Players, begin puzzle study", " "),
             ("Ann, you saved the word", "y"),
             ("Want to see", "n"),
+            ("Another game with the same players? Y or N", "n"),
         ]
         # Ann saves words off every ladder, one a turn, and never claims: the
         # computer wins.
@@ -138,6 +139,8 @@ def test_a_hasty_second_key_after_the_computers_turn_is_no_move(arguments):
         game.type(" ")
         game.wait_for("Want to see")
         game.type("nnn")
+        game.wait_for("Another game with the same players? Y or N")
+        game.type("n")
         status = game.wait_exit()
         check(status == 0, f"exit status {status}, not 0", game)
 
@@ -185,8 +188,11 @@ def test_a_watched_game_plays_itself_to_the_end(arguments):
         check(status == 0, f"exit status {status}, not 0", game)
         end = game.end_screen()
         check("Game over; thank you." in end, "no final board", game)
-        check(end.last_line() == "To play this deal again: letter-lockup --seed 2718 --watch",
-              f"the last line is {end.last_line()!r}", game)
+        lines = lines_after_the_end(end)
+        check(lines[-2:-1] == ["To play this deal again: letter-lockup --seed 2718 --watch"],
+              f"the lines after the end are {lines[-2:]!r}", game)
+        check(lines[-1].startswith("This game's record: " + game.state_home),
+              f"the last line is {lines[-1]!r}", game)
         check(any(line.startswith("Want to see") for line in seen),
               "the end-of-game questions were not shown", game)
         check(not any(line.startswith("Sorry") or "error on response" in line for line in seen),

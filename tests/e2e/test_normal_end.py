@@ -5,12 +5,13 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from tmux_harness import Game, check, drive, run  # noqa: E402
+from tmux_harness import Game, check, drive, lines_after_the_end, run  # noqa: E402
 
 
-# The board's 24 rows, the line on replaying the deal and the shell's next
-# line need a pane of 26 rows; in one of 25 the title scrolls away.
-ROWS_FOR_THE_END = 26
+# The board's 24 rows, the line on replaying the deal, the two rows of the
+# line naming the game's record (its path is long here) and the shell's next
+# line need a pane of 28 rows; in a smaller one the title scrolls away.
+ROWS_FOR_THE_END = 28
 
 
 def test_game_over_board_stays_readable(arguments):
@@ -23,11 +24,13 @@ def test_game_over_board_stays_readable(arguments):
         check(status == 0, f"exit status {status}, not 0", game)
         check("LETTER LOCKUP" in screen and "Ann" in screen and "Bob" in screen,
               "the final board is not readable after the end", game)
-        lines = [line.strip() for line in screen.text().splitlines() if line.strip()]
-        check(len(lines) >= 2 and lines[-2] == "Game over; thank you.",
+        lines = lines_after_the_end(screen)
+        check(len(lines) >= 3 and lines[-3] == "Game over; thank you.",
               "\"Game over; thank you.\" is not the board's last line after the end", game)
-        check(lines[-1].startswith("To play this deal again: letter-lockup --seed "),
+        check(lines[-2].startswith("To play this deal again: letter-lockup --seed "),
               "the text after the end does not say how to play the deal again", game)
+        check(lines[-1].startswith("This game's record: " + game.state_home + "/letter-lockup/games/"),
+              "the text after the end does not name the game's record", game)
         game.check_terminal_restored()
 
 

@@ -73,6 +73,7 @@ def test_a_save_a_deletion_and_a_save_to_win(arguments):
         answer(game, GLOBAL_QUESTION, "y")
         for name in (first, second):
             answer(game, f"For {name}:   Last shown solution is globally optimal.", " ")
+        answer(game, "Another game with the same players? Y or N", "n")
         status = game.wait_exit()
         check(status == 0, f"exit status {status}, not 0", game)
         check("Game over; thank you." in game.end_screen(), "no final board", game)

@@ -248,7 +248,10 @@ class Game:
                 name = f"words.{length}le"
                 shutil.copy(os.path.join(arguments.source_dir, "data", name), self.directory)
         pinned = environment or {}
-        environment = dict(PINNED_ENVIRONMENT, HOME=self.directory, TERM=term, LC_ALL=locale)
+        # The game's records go to this run's own directory.
+        self.state_home = os.path.join(self.directory, "state")
+        environment = dict(PINNED_ENVIRONMENT, HOME=self.directory, TERM=term, LC_ALL=locale,
+                           XDG_STATE_HOME=self.state_home)
         environment.update(pinned)
         # The sanitizer build's settings (where reports go, their exit status)
         # reach the game too.
@@ -491,6 +494,16 @@ class Game:
         return self.settle()
 
 
+def lines_after_the_end(screen):
+    """The screen's non-blank lines, the last one (the record's name, which
+    may be longer than a row) joined with the rows it wrapped onto."""
+    lines = [line.strip() for line in screen.text().splitlines() if line.strip()]
+    for index, line in enumerate(lines):
+        if line.startswith("This game's record: "):
+            return lines[:index] + ["".join(lines[index:])]
+    return lines
+
+
 def run(tests):
     """Runs the test functions, each given the parsed command line; the exit
     status says whether all passed."""
@@ -534,6 +547,7 @@ def _rules(players, word_length):
         (": Save, Delete, Win, sAve-to-win, dElete-to-draw,", "r"),
         ("you've elected to resign.  Please confirm: Y or N.", "y"),
         ("Want to see", "n"),
+        ("Another game with the same players? Y or N", "n"),
     ]
 
 
@@ -576,4 +590,5 @@ def reach_study_countdown(game, players=("Ann",)):
 
 
 __all__ = ["Game", "Screen", "Cell", "check", "run", "drive", "reach_study_countdown",
+           "lines_after_the_end",
            "pc_colour", "signal", "TestFailure", "tmux_command"]

@@ -31,6 +31,26 @@ TEST(CommandLine, WatchAsksForAGameOfComputers) {
   EXPECT_EQ(Parse({"--watch=1"}).action, CommandAction::kUsageError);
 }
 
+TEST(CommandLine, NoRecordTurnsTheRecordOff) {
+  EXPECT_TRUE(Parse({}).options.record);
+  const CommandLine line = Parse({"--seed", "3", "--no-record"});
+  EXPECT_EQ(line.action, CommandAction::kPlay) << line.problem;
+  EXPECT_FALSE(line.options.record);
+  EXPECT_EQ(Parse({"--no-record=yes"}).action, CommandAction::kUsageError);
+}
+
+TEST(CommandLine, ReplayTakesARecordFileAndStatsNothing) {
+  for (const auto& arguments : std::vector<std::vector<const char*>>{{"--replay", "games/a b.txt"},
+                                                                     {"--replay=games/a b.txt"}}) {
+    const CommandLine line = Parse(arguments);
+    EXPECT_EQ(line.action, CommandAction::kReplay) << line.problem;
+    EXPECT_EQ(line.file, "games/a b.txt");
+  }
+  EXPECT_EQ(Parse({"--replay"}).action, CommandAction::kUsageError);
+  EXPECT_EQ(Parse({"--stats"}).action, CommandAction::kStats);
+  EXPECT_EQ(Parse({"--stats=all"}).action, CommandAction::kUsageError);
+}
+
 TEST(CommandLine, SeedsAreWholeNumbersOf32Bits) {
   struct Case {
     std::vector<const char*> arguments;

@@ -10,8 +10,8 @@
 #include <string_view>
 #include <vector>
 
-#include "game/board_messages.h"
 #include "computer/computer_player.h"
+#include "game/board_messages.h"
 #include "game/setup_dialog.h"
 #include "screen/terminal_scripted.h"
 #include "words/random_numbers.h"

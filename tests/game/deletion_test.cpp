@@ -61,10 +61,11 @@ TEST(Deletion, OfAWordOnNoLadderShowsTheWaitButSearchesNothing) {
 
 TEST(Deletion, ThatCutsOffOnlyTheMoverTellsHimAndPlayGoesOn) {
   auto game = CatGame({{"Ann", "dog"}, {"Bob", "hat"}, {"Cid", "cab"}});
-  ScriptKeys("dcotyx");
+  ScriptKeys("dcotyxx");
   EXPECT_EQ(PlayTurn(*game), TurnOutcome::kTurnPasses);
   EXPECT_TRUE(LogShowsInOrder(
       {"Just a moment, please...",
+       "Ann, without \"cot\" no ladder reaches \"dog\".  (Strike any key...)",
        "Ann, I'm sorry, but you're out.  Better luck next time.  (Strike any key...)"}));
   EXPECT_FALSE(game->players[1].in_game);
   EXPECT_FALSE(game->players[1].self_out);
@@ -89,14 +90,19 @@ TEST(Deletion, ASearchFindsTheNextLadderWhenOneIsLeft) {
       LogHas("Ann, I'm sorry, but you're out.  Better luck next time.  (Strike any key...)"));
 }
 
-TEST(Deletion, ThatLeavesOneOtherPlayerMakesHimTheWinnerWithoutNotices) {
+TEST(Deletion, ThatLeavesOneOtherPlayerMakesHimTheWinnerWithReasonsButNoNotices) {
   auto game = CatGame({{"Ann", "dog"}, {"Bob", "hat"}, {"Cid", "dot"}});
-  ScriptKeys("dcotyx");
+  ScriptKeys("dcotyxxx");
   EXPECT_EQ(PlayTurn(*game), TurnOutcome::kWonBySurvival);
-  EXPECT_TRUE(LogShowsInOrder({"Just a moment, please...",
-                               "Bob, you are the only one left.  You win!  (Strike any key...)"}));
+  EXPECT_TRUE(
+      LogShowsInOrder({"Just a moment, please...",
+                       "Ann, without \"cot\" no ladder reaches \"dog\".  (Strike any key...)",
+                       "Cid, without \"cot\" no ladder reaches \"dot\".  (Strike any key...)",
+                       "Bob, you are the only one left.  You win!  (Strike any key...)"}));
+  EXPECT_FALSE(
+      LogHas("Ann, I'm sorry, but you're out.  Better luck next time.  (Strike any key...)"));
   EXPECT_EQ(BellCount(), 5);
-  EXPECT_EQ(UnreadKeyCount(), 0) << "no notices for Ann and Cid";
+  EXPECT_EQ(UnreadKeyCount(), 0);
   EXPECT_EQ(game->players_left, 1);
   EXPECT_EQ(DeleteListWords(*game, 1), "cot");
 }
@@ -105,7 +111,7 @@ TEST(Deletion, CutOffNoticesComeInPlayerOrder) {
   auto game =
       CatGame({{"Ann", "dog"}, {"Bob", "dot"}, {"Cid", "hat"}, {"Dan", "cab"}, {"Eve", "cog"}});
   game->current_player = 4;
-  ScriptKeys("dcotyxxx");
+  ScriptKeys("dcotyxxxxxx");
   EXPECT_EQ(PlayTurn(*game), TurnOutcome::kTurnPasses);
   EXPECT_TRUE(LogShowsInOrder(
       {"Ann, I'm sorry, but you're out.  Better luck next time.  (Strike any key...)",
@@ -169,14 +175,17 @@ TEST(Deletion, ThatWouldCutOffEverybodyIsRefusedAndUndone) {
   }
 }
 
-TEST(Deletion, ThatLeavesTheOnlyPlayerALadderWinsAOnePlayerGame) {
+TEST(Deletion, ThatLeavesTheOnlyPlayerALadderPassesTheTurnOfAOnePlayerGame) {
   auto game = GameReadyForTurns(3, {"cat", "cog", "cot", "dog", "dot"}, "cat", {{"Ann", "dog"}});
   SetLadder(*game, 1, {"cat", "cot", "dot", "dog"});
-  ScriptKeys("ddotyx");
-  EXPECT_EQ(PlayTurn(*game), TurnOutcome::kWonBySurvival);
-  EXPECT_TRUE(LogHas("Ann, you are the only one left.  You win!  (Strike any key...)"));
-  EXPECT_EQ(BellCount(), 5);
+  ScriptKeys("ddoty");
+  EXPECT_EQ(PlayTurn(*game), TurnOutcome::kTurnPasses);
+  EXPECT_FALSE(LogHas("Ann, you are the only one left.  You win!  (Strike any key...)"));
+  EXPECT_EQ(BellCount(), 0);
   EXPECT_EQ(CurrentLadder(*game, 1), "cat cot cog dog");
+  EXPECT_EQ(DeleteListWords(*game, 1), "dot");
+  EXPECT_TRUE(game->players[1].in_game);
+  EXPECT_EQ(UnreadKeyCount(), 0) << "nothing waits for a key";
 }
 
 }  // namespace

@@ -19,13 +19,18 @@ namespace {
 constexpr char kChainList[] = "aaa\nbaa\nbba\nbbb\ncbb\nccb\nccc\ndcc\nddc\nddd\n";
 
 // Title pages, setup for Ann and Bob (no computer player), the study period;
-// then the first to move resigns, the other is left alone and wins, and every
-// report is declined.
+// then the first to move resigns, the other is left alone and wins, every
+// report is declined, and so is another game.
 constexpr char kKeys[] =
     "xxc20Ann\nBob\n3nx"
     "ry"
     "x"
-    "nnn";
+    "nnn"
+    "n";
+
+std::string FirstLine(const std::string& text) {
+  return text.substr(0, text.find('\n'));
+}
 
 struct PlayedRun {
   ScriptedStop stop;
@@ -63,7 +68,8 @@ TEST_F(WholeRun, TheSameSeedPlaysTheSameGameAtAnyTime) {
   const GameOptions seeded{true, 4523117};
   const PlayedRun first = Play(seeded, {9, 15, 0, 0});
   EXPECT_EQ(first.stop.status, kExitNormal);
-  EXPECT_EQ(first.stop.last_words, "To play this deal again: letter-lockup --seed 4523117");
+  EXPECT_EQ(FirstLine(first.stop.last_words),
+            "To play this deal again: letter-lockup --seed 4523117");
   ASSERT_FALSE(first.messages.empty());
   EXPECT_EQ(first.messages.back(), "Game over; thank you.");
   EXPECT_EQ(first.seed, 4523117u);
@@ -71,14 +77,15 @@ TEST_F(WholeRun, TheSameSeedPlaysTheSameGameAtAnyTime) {
   const PlayedRun again = Play(seeded, {23, 59, 58, 37});
   EXPECT_EQ(again.deal, first.deal);
   EXPECT_EQ(again.messages, first.messages);
-  EXPECT_EQ(again.stop.last_words, first.stop.last_words);
+  EXPECT_EQ(FirstLine(again.stop.last_words), FirstLine(first.stop.last_words));
 }
 
 TEST_F(WholeRun, WithoutASeedTheClockGivesOneAndTheEndNamesIt) {
   const PlayedRun run = Play(GameOptions{}, {10, 20, 30, 45});
   EXPECT_EQ(run.seed, ((10u * 60 + 20) * 60 + 30) * 100 + 45);
   EXPECT_EQ(run.stop.status, kExitNormal);
-  EXPECT_EQ(run.stop.last_words, "To play this deal again: letter-lockup --seed 3723045");
+  EXPECT_EQ(FirstLine(run.stop.last_words),
+            "To play this deal again: letter-lockup --seed 3723045");
 
   const PlayedRun replay = Play(GameOptions{true, run.seed}, {17, 0, 0, 1});
   EXPECT_EQ(replay.deal, run.deal);

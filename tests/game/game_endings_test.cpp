@@ -45,10 +45,11 @@ TEST(GameEndings, EveryGameRunsToGameOver) {
         "Want to see optimal solutions given current deletions?  Y or N.", kGlobalQuestion}},
       {"won by survival after a deletion",
        {{"Ann", "dog"}, {"Bob", "hat"}, {"Cid", "dot"}},
-       "dcotyx"
+       "dcotyxxx"
        "yxn",
        TurnOutcome::kWonBySurvival,
-       {"Bob, you are the only one left.  You win!  (Strike any key...)",
+       {"Ann, without \"cot\" no ladder reaches \"dog\".  (Strike any key...)",
+        "Bob, you are the only one left.  You win!  (Strike any key...)",
         "For Bob:  cat hat   (Strike any key...)", kGlobalQuestion}},
       {"won by survival after resignations",
        {{"Ann", "dog"}, {"Bob", "hat"}, {"Cid", "dot"}},

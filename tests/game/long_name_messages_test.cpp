@@ -39,10 +39,12 @@ TEST(LongNameMessages, TheWinTextIsSplitAfterTheName) {
 
 TEST(LongNameMessages, TheCutOffNoticeIsSplitAfterItsFirstSentence) {
   std::unique_ptr<GameState> game = CatGame({{kTenLetters, "dog"}, {"Bob", "hat"}, {"Cid", "cab"}});
-  ScriptKeys("dcotyxx");
+  ScriptKeys("dcotyxxx");
   EXPECT_EQ(PlayTurn(*game), TurnOutcome::kTurnPasses);
-  EXPECT_TRUE(LogShowsInOrder({"Maximilian, I'm sorry, but you're out.  (Strike any key...)",
-                               "Better luck next time.  (Strike any key...)"}));
+  EXPECT_TRUE(LogShowsInOrder(
+      {"Maximilian, without \"cot\" no ladder reaches \"dog\".  (Strike any key...)",
+       "Maximilian, I'm sorry, but you're out.  (Strike any key...)",
+       "Better luck next time.  (Strike any key...)"}));
   EXPECT_EQ(UnreadKeyCount(), 0);
 }
 

@@ -57,9 +57,9 @@ TEST_F(UnattendedGames, AreDealtAsTheSetupQuestionsDealThem) {
   for (uint32_t seed : {1u, 2u, 77u, 4523117u}) {
     SCOPED_TRACE(seed);
     // Ann and Bob, no computer, three letters, no time limit; then the
-    // first to move resigns.
+    // first to move resigns, and no other game is played.
     ResetScriptedTerminal();
-    ScriptKeys("xxc20Ann\nBob\n3nxryxnnn");
+    ScriptKeys("xxc20Ann\nBob\n3nxryxnnnn");  // the last n: no other game
     auto asked = std::make_unique<GameState>();
     testing::RunUntilStop([&] { RunGame(*asked, GameOptions{true, seed}); });
     EXPECT_EQ(Deal(*Unattended(seed, 2)), Deal(*asked));

@@ -278,6 +278,9 @@ class RandomPlayer {
     if (AtMovePrompt()) return Send(ChooseMove(), false, 0.0f);
     if (Contains(message, "please type the word")) return TypeWord();
     if (Contains(message, "Please confirm")) return Send(Confirmation(), false, 0.0f);
+    if (Contains(message, "Another game with the same players?")) {
+      CheckComputerMove(true);  // the game's last move, before the next game's
+    }
     if (Contains(message, "Y or N")) {
       return Send(Chance(0.05) ? NonsenseKey() : EitherCase(Chance(0.5) ? 'y' : 'n'), false, 0.0f);
     }
@@ -612,6 +615,7 @@ SoakOutcome PlaySoakGame(const SoakGame& settings) {
   try {
     GameOptions options;
     options.watch = settings.watch;
+    options.record = false;
     RunGame(*game, options);
   } catch (const ScriptedStop& stop) {
     outcome.failure = JudgeStop(settings, *game, stop);

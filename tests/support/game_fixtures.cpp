@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cstdlib>
 #include <fstream>
 
 namespace lockup::testing {
@@ -41,10 +42,20 @@ ScratchDirectory::ScratchDirectory() {
   std::filesystem::remove_all(path_);
   std::filesystem::create_directories(path_);
   std::filesystem::current_path(path_);
+  // The game's records of this test's games stay in this directory too.
+  const char* state = std::getenv("XDG_STATE_HOME");
+  had_state_home_ = state != nullptr;
+  if (had_state_home_) previous_state_home_ = state;
+  setenv("XDG_STATE_HOME", (path_ / "state").c_str(), 1);
 }
 
 ScratchDirectory::~ScratchDirectory() {
   std::error_code ignored;
+  if (had_state_home_) {
+    setenv("XDG_STATE_HOME", previous_state_home_.c_str(), 1);
+  } else {
+    unsetenv("XDG_STATE_HOME");
+  }
   std::filesystem::current_path(previous_, ignored);
   std::filesystem::permissions(path_, std::filesystem::perms::owner_all,
                                std::filesystem::perm_options::add, ignored);

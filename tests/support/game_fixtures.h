@@ -22,7 +22,8 @@ void SetDictionary(GameState& game, int32_t word_length,
                    std::initializer_list<std::string_view> words);
 
 // An empty directory of its own for one test, made the current directory
-// until the object goes away.
+// until the object goes away; XDG_STATE_HOME points at its "state" below it
+// meanwhile, so that the game's records stay inside.
 class ScratchDirectory {
  public:
   ScratchDirectory();
@@ -30,12 +31,15 @@ class ScratchDirectory {
   ScratchDirectory(const ScratchDirectory&) = delete;
   ScratchDirectory& operator=(const ScratchDirectory&) = delete;
   const std::filesystem::path& path() const { return path_; }
+  std::filesystem::path RecordDirectory() const { return path_ / "state/letter-lockup/games"; }
   // Writes the file byte for byte.
   void WriteFile(const std::string& name, std::string_view contents) const;
 
  private:
   std::filesystem::path path_;
   std::filesystem::path previous_;
+  bool had_state_home_ = false;
+  std::string previous_state_home_;
 };
 
 // Runs the code, which must end in StopProgram, and returns the stop; a run
