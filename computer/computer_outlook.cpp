@@ -9,6 +9,27 @@ namespace {
 // Cuts of this many words or more count alike.
 constexpr int32_t kCutCountWeighed = 3;
 
+// The weights of the two scores. They were set by hand when the strengths
+// were first written and measured only as a whole, by the arena tables in
+// the README (seed 14, 1,000 games a row; and the paired deals on seed 101):
+// medium's against easy and random, hard's against medium. None has been
+// tuned on its own since.
+//
+// ScoreStanding: a save needed is worth 100, a word of cut 30 (so a save
+// outweighs three words of cut), each rival still in costs 60.
+constexpr int32_t kStandingPerSave = 100;
+constexpr int32_t kStandingPerCutWord = 30;
+constexpr int32_t kStandingPerRival = 60;
+// ScoreRace: a turn of lead in the race is worth 100, clamped to two rounds
+// either way; then the player's own cut (30 a word) and saves (10 each, the
+// tie-break between equal leads), and each rival still in (60, and 15 for
+// each word of his cut).
+constexpr int32_t kRacePerTurnOfLead = 100;
+constexpr int32_t kRacePerCutWord = 30;
+constexpr int32_t kRacePerSave = 10;
+constexpr int32_t kRacePerRival = 60;
+constexpr int32_t kRacePerRivalCutWord = 15;
+
 // Saving an open word makes it free on every ladder through it.
 int32_t SavesNeededAfterSave(const PlayerMeasure& measure, int32_t word) {
   const int32_t through = measure.from_start[word] + measure.to_target[word] - 2;
@@ -60,18 +81,19 @@ Outlook OutlookAfter(ComputerWorkspace& work, uint8_t* state, const MeasureView&
     if (save) {
       outlook.saves_needed[p] = SavesNeededAfterSave(measure, word);
     } else if (OnCheapestLadder(measure, word)) {
-      outlook.saves_needed[p] = OpenWordsFrom(work.graph, state, work.start, measure.target,
-                                              work.scratch_cost, work.search);
+      outlook.saves_needed[p] = OpenWordsTo(work.graph, state, work.start, measure.target,
+                                            work.scratch_cost, work.search);
     }
     // Only a word the disjoint ladders run through can change the cut, and
     // the score tells cuts apart only up to kCutCountWeighed.
     const bool may_change =
         save ? measure.cut_size < kCutCountWeighed : measure.cut_size <= kCutCountWeighed;
     if (measure.carries_flow[word] != 0 && may_change) {
-      int32_t cut_count = 0;
-      outlook.cut_size[p] =
-          SmallestCut(work.graph, state, work.start, measure.target, work.scratch_cut, cut_count,
-                      work.scratch_flow, work.search);
+      // A deletion can only lower the cut: counting the disjoint ladders up
+      // to the old cut tells whether it did, without the walk that proves no
+      // more are left.
+      outlook.cut_size[p] = DisjointLadders(work.graph, state, work.start, measure.target,
+                                            save ? kCutCountLimit : measure.cut_size, work.search);
     }
     if (outlook.saves_needed[p] >= kUnreachable || outlook.cut_size[p] == 0) {
       outlook.in_game[p] = false;
@@ -94,7 +116,8 @@ int32_t ScoreStanding(const Outlook& outlook, int32_t player, int32_t mover) {
     if (outlook.in_game[p] && TurnsBefore(outlook, mover, p) == 0) next = p;
   }
   const auto standing = [&](int32_t p) {
-    return -100 * outlook.saves_needed[p] + 30 * std::min(outlook.cut_size[p], kCutCountWeighed);
+    return -kStandingPerSave * outlook.saves_needed[p] +
+           kStandingPerCutWord * std::min(outlook.cut_size[p], kCutCountWeighed);
   };
   // The one thing it knows of turns: the next player wins at once when he
   // needs one save or none.
@@ -103,10 +126,10 @@ int32_t ScoreStanding(const Outlook& outlook, int32_t player, int32_t mover) {
   for (int32_t p = 1; p <= outlook.player_count; ++p) {
     if (p != player && outlook.in_game[p]) best_rival = std::max(best_rival, standing(p));
   }
-  return standing(player) - best_rival - 60 * (left - 1);
+  return standing(player) - best_rival - kStandingPerRival * (left - 1);
 }
 
-int32_t ScoreOutlook(const Outlook& outlook, int32_t player, int32_t mover) {
+int32_t ScoreRace(const Outlook& outlook, int32_t player, int32_t mover) {
   if (!outlook.in_game[player]) return kScoreLost;
   int32_t left = 0;
   for (int32_t p = 1; p <= outlook.player_count; ++p) left += outlook.in_game[p] ? 1 : 0;
@@ -123,12 +146,12 @@ int32_t ScoreOutlook(const Outlook& outlook, int32_t player, int32_t mover) {
     if (p != player && (first_rival == 0 || arrival[p] < arrival[first_rival])) first_rival = p;
   }
   const int32_t margin = std::clamp(arrival[first_rival] - arrival[player], -2 * left, 2 * left);
-  int32_t score = 100 * margin;
-  score += 30 * std::min(outlook.cut_size[player], kCutCountWeighed);
-  score -= 10 * outlook.saves_needed[player];
+  int32_t score = kRacePerTurnOfLead * margin;
+  score += kRacePerCutWord * std::min(outlook.cut_size[player], kCutCountWeighed);
+  score -= kRacePerSave * outlook.saves_needed[player];
   for (int32_t p = 1; p <= outlook.player_count; ++p) {
     if (p == player || !outlook.in_game[p]) continue;
-    score -= 60 + 15 * std::min(outlook.cut_size[p], kCutCountWeighed);
+    score -= kRacePerRival + kRacePerRivalCutWord * std::min(outlook.cut_size[p], kCutCountWeighed);
   }
   return score;
 }

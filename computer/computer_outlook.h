@@ -34,10 +34,11 @@ Outlook OutlookAfter(ComputerWorkspace& work, uint8_t* state, const MeasureView&
 
 // The outlook's worth to `player` when the turn has just passed from `mover`
 // to the next player in the game; higher is better. kScoreWon and kScoreLost
-// for the decided cases.
+// for the decided cases. ScoreRace (hard's) counts the turns until each
+// player could claim: who arrives first, and by how many turns.
 constexpr int32_t kScoreWon = 1000000;
 constexpr int32_t kScoreLost = -1000000;
-int32_t ScoreOutlook(const Outlook& outlook, int32_t player, int32_t mover);
+int32_t ScoreRace(const Outlook& outlook, int32_t player, int32_t mover);
 
 // The plainer measure, which sees of the turns only the next player's
 // immediate win: the player's saves needed and cut size against the best

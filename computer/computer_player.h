@@ -18,8 +18,10 @@
 // longest ladder, the ladders a deletion searches again). The strengths
 // (computer_moves.h, computer_strategies.cpp) weigh moves on those
 // measures: outlook (the race of saves after one move tried out), tactics
-// (claiming words and forks). Everything is kept in a ComputerWorkspace the
-// caller owns; nothing lives here between moves.
+// (claiming words and forks) and, with two players left, threats
+// (computer_threats.h: saves that force the rival's block, followed to a
+// fork). Everything is kept in a ComputerWorkspace the caller owns; nothing
+// lives here between moves.
 #pragma once
 
 #include <cstdint>

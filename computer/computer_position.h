@@ -26,6 +26,11 @@ struct SeatPosition {
   // room in his list, in his column on the board and in the game's words.
   bool may_save = false;
   bool may_delete = false;
+  // How many more saves (deletions) the game would take from him, the others
+  // making none: in a long game the lists fill, and the player who runs out
+  // of harmless moves first must make one that helps a rival.
+  int32_t saves_left = 0;
+  int32_t deletions_left = 0;
 };
 
 struct ComputerPosition {

@@ -37,6 +37,19 @@ struct CandidateMove {
   int32_t score;
 };
 
+// How deep and how wide a sequence of threats (computer/computer_threats.h)
+// is followed: saves in a row, and the words tried at each step.
+constexpr int32_t kThreatDepth = 6;
+constexpr int32_t kThreatBreadth = 24;
+// Threat positions looked at in one search, whatever the depth reached.
+constexpr int32_t kThreatSearchBudget = 64;
+
+struct ThreatScratch {
+  uint8_t state[kThreatDepth + 1][kGraphWordCapacity];
+  int32_t moves[kThreatDepth][kThreatBreadth];
+  uint8_t listed[kGraphWordCapacity];
+};
+
 struct ComputerWorkspace {
   PoolEntry dictionary[kGraphWordCapacity];      // the graph's words, gathered before a build
   WordField deleted_sorted[kGraphWordCapacity];  // scratch of the build
@@ -57,8 +70,7 @@ struct ComputerWorkspace {
   uint8_t region_to[kGraphWordCapacity];
   // Scratch of one player's measure taken again after a move tried out.
   int16_t scratch_cost[kGraphWordCapacity];
-  uint8_t scratch_flow[kGraphWordCapacity];
-  int32_t scratch_cut[kCutCountLimit];
+  ThreatScratch threats;
 };
 
 }  // namespace lockup

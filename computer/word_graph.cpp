@@ -259,8 +259,10 @@ int32_t LadderWords(const WordGraph& graph, const uint8_t* state, int32_t from, 
   return 0;
 }
 
-int32_t OpenWordsFrom(const WordGraph& graph, const uint8_t* state, int32_t from, int32_t to,
-                      int16_t* cost, GraphSearchWork& work) {
+namespace {
+
+int32_t OpenWordsWalk(const WordGraph& graph, const uint8_t* state, int32_t from, int32_t to,
+                      bool stop_at_to, int16_t* cost, GraphSearchWork& work) {
   const int32_t count = graph.word_count;
   std::fill(cost, cost + count, kUnreachable);
   if (from < 0 || from >= count || state[from] == kWordGone) return kUnreachable;
@@ -273,7 +275,10 @@ int32_t OpenWordsFrom(const WordGraph& graph, const uint8_t* state, int32_t from
   int32_t next_size = 0;
   cost[from] = state[from] == kWordOpen ? 1 : 0;
   level[level_size++] = from;
+  const bool has_to = to >= 0 && to < count;
   for (int16_t c = cost[from]; level_size > 0; ++c) {
+    // Nothing of this level or later can make `to` cheaper than c.
+    if (stop_at_to && has_to && cost[to] <= c) break;
     for (int32_t k = 0; k < level_size; ++k) {
       const int32_t w = level[k];
       if (cost[w] != c) continue;  // reached more cheaply since
@@ -294,7 +299,38 @@ int32_t OpenWordsFrom(const WordGraph& graph, const uint8_t* state, int32_t from
     level_size = next_size;
     next_size = 0;
   }
-  return to >= 0 && to < count ? cost[to] : kUnreachable;
+  return has_to ? cost[to] : kUnreachable;
+}
+
+}  // namespace
+
+int32_t OpenWordsFrom(const WordGraph& graph, const uint8_t* state, int32_t from, int32_t to,
+                      int16_t* cost, GraphSearchWork& work) {
+  return OpenWordsWalk(graph, state, from, to, false, cost, work);
+}
+
+int32_t OpenWordsTo(const WordGraph& graph, const uint8_t* state, int32_t from, int32_t to,
+                    int16_t* cost, GraphSearchWork& work) {
+  return OpenWordsWalk(graph, state, from, to, true, cost, work);
+}
+
+int32_t DisjointLadders(const WordGraph& graph, const uint8_t* state, int32_t from, int32_t to,
+                        int32_t most, GraphSearchWork& work) {
+  const int32_t count = graph.word_count;
+  if (from < 0 || to < 0 || from >= count || to >= count || state[from] == kWordGone ||
+      state[to] == kWordGone) {
+    return 0;
+  }
+  most = std::min(most, kCutCountLimit);
+  std::fill(work.flow, work.flow + count, uint8_t{0});
+  std::fill(work.flow_in_count, work.flow_in_count + count, uint8_t{0});
+  int32_t units = 0;
+  while (units < most) {
+    if (!FindAugmentingPath(graph, state, from, to, work)) break;
+    if (!Augment(work, to)) return most;  // cannot happen; counts as safe
+    ++units;
+  }
+  return units;
 }
 
 int32_t SmallestCut(const WordGraph& graph, const uint8_t* state, int32_t from, int32_t to,
@@ -307,14 +343,7 @@ int32_t SmallestCut(const WordGraph& graph, const uint8_t* state, int32_t from, 
       state[to] == kWordGone) {
     return 0;
   }
-  std::fill(work.flow, work.flow + count, uint8_t{0});
-  std::fill(work.flow_in_count, work.flow_in_count + count, uint8_t{0});
-  int32_t units = 0;
-  while (units < kCutCountLimit) {
-    if (!FindAugmentingPath(graph, state, from, to, work)) break;
-    if (!Augment(work, to)) return kCutCountLimit;  // cannot happen; counts as safe
-    ++units;
-  }
+  const int32_t units = DisjointLadders(graph, state, from, to, kCutCountLimit, work);
   for (int32_t w = 0; w < count; ++w) {
     if (state[w] == kWordOpen && work.flow[w] > 0) carries_flow[w] = 1;
   }

@@ -107,6 +107,17 @@ int32_t LadderWords(const WordGraph& graph, const uint8_t* state, int32_t from, 
 int32_t OpenWordsFrom(const WordGraph& graph, const uint8_t* state, int32_t from, int32_t to,
                       int16_t* cost, GraphSearchWork& work);
 
+// The same value at `to` alone, the walk stopping as soon as it is known;
+// `cost` is scratch.
+int32_t OpenWordsTo(const WordGraph& graph, const uint8_t* state, int32_t from, int32_t to,
+                    int16_t* cost, GraphSearchWork& work);
+
+// The open-word-disjoint ladders from `from` to `to`, counted up to `most`
+// (at most kCutCountLimit): as many deletions are needed to cut them apart.
+// The flow found stays in `work` (SmallestCut reads it).
+int32_t DisjointLadders(const WordGraph& graph, const uint8_t* state, int32_t from, int32_t to,
+                        int32_t most, GraphSearchWork& work);
+
 // The fewest open words whose deletion separates `from` and `to` (saved
 // words cannot be deleted), counted up to kCutCountLimit: a result of
 // kCutCountLimit means that many or more, or no cut at all (a ladder of saved

@@ -6,6 +6,29 @@ namespace lockup {
 
 static_assert(kMaxPlayers <= kComputerSeatCapacity, "every player has a seat in the position");
 
+namespace {
+
+// The saves (deletions) the player could still make one after another, as
+// the game's own room checks count them.
+int32_t RoomLeft(GameState& game, int32_t player, bool saves) {
+  PlayerRecord& record = game.players[player];
+  int32_t& count = saves ? record.save_count : record.delete_count;
+  int32_t& words = saves ? game.saved_count : game.deleted_count;
+  const int32_t held_count = count;
+  const int32_t held_words = words;
+  int32_t left = 0;
+  while (saves ? RoomToSaveFor(game, player) : RoomToDeleteFor(game, player)) {
+    ++left;
+    ++count;
+    ++words;
+  }
+  count = held_count;
+  words = held_words;
+  return left;
+}
+
+}  // namespace
+
 ComputerPosition PositionForComputer(GameState& game) {
   ComputerPosition position{game.random};
   position.word_length = game.word_length;
@@ -20,6 +43,8 @@ ComputerPosition PositionForComputer(GameState& game) {
     seat.ladder_length = record.ladder_length;
     seat.may_save = RoomToSaveFor(game, p);
     seat.may_delete = RoomToDeleteFor(game, p);
+    seat.saves_left = RoomLeft(game, p, true);
+    seat.deletions_left = RoomLeft(game, p, false);
   }
   position.pool = game.word_list;
   position.pool_count = game.word_count;

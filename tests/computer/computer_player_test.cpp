@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "computer/position_reading.h"
+#include "game/list_room.h"
 #include "game/move_checks.h"
 #include "game/move_letters.h"
 #include "game/player_ladders.h"
@@ -124,6 +125,28 @@ TEST(ComputerPlayerTest, StopsARivalWhoWouldWinByOneSave) {
   }
 }
 
+// A standoff: Ann and Bob share the ladder cat cot cog dog (dig), both need
+// cot and cog, and Bob moves next. Whichever Ann saves, Bob saves the other
+// and wins; deleting either cuts off both (refused). Hard passes instead:
+// it saves (or deletes) a word on nobody's ladder, even with no room left to
+// delete, when a ladder save was all it had.
+TEST(ComputerPlayerTest, HardPassesRatherThanHandTheNextPlayerTheGame) {
+  for (const bool may_delete : {true, false}) {
+    auto game = GameReadyForTurns(3, {"cab", "cat", "cog", "cot", "dig", "dog", "zap"}, "cat",
+                                  {{"Ann", "dog"}, {"Bob", "dig"}});
+    if (!may_delete) game->players[1].delete_count = kDeleteListCapacity;
+    const ComputerMove move =
+        ChooseComputerMove(PositionForComputer(*game), 1, ComputerStrength::kHard, Workspace());
+    const std::string shown = Shown(*game, move);
+    EXPECT_TRUE(move.kind == Move::kSave || move.kind == Move::kDelete) << shown;
+    EXPECT_NE(shown.substr(2), "cot") << may_delete;
+    EXPECT_NE(shown.substr(2), "cog") << may_delete;
+    if (!may_delete) {
+      EXPECT_EQ(move.kind, Move::kSave) << shown;
+    }
+  }
+}
+
 // The position says whether the game would take a save or a deletion from
 // the mover (room in his column and in the game's lists); a computer never
 // chooses a move the position rules out, whatever else tempts it: here a
@@ -173,6 +196,43 @@ TEST(ComputerPlayerTest, ThePositionCarriesEachSeatAsTheGameHasIt) {
     EXPECT_EQ(seat.may_save, p != 3) << p;
     EXPECT_EQ(seat.may_delete, p != 1) << p;
     EXPECT_EQ(LadderWords(*game, seat.ladder, seat.ladder_length), CurrentLadder(*game, p)) << p;
+  }
+}
+
+// The saves and deletions left are as many as the game's room checks take,
+// one after another: none once a list is full, and the game refuses the
+// next one after exactly that many.
+TEST(ComputerPlayerTest, ThePositionCountsTheMovesLeftAsTheGameRulesThem) {
+  struct Case {
+    int32_t save_count;
+    int32_t delete_count;
+    int32_t saved_words;
+  };
+  for (const Case c : {Case{2, 0, 0}, Case{kSaveListCapacity - 1, 0, 0},
+                       Case{kSaveListCapacity, kDeleteListCapacity, 0},
+                       Case{2, kDeleteListCapacity - 3, kSavedWordsCapacity - 1}}) {
+    auto game = ThreeLetterGame({{"Ann", "dog"}, {"Bob", "him"}});
+    PlayerRecord& ann = game->players[1];
+    ann.save_count = c.save_count;
+    ann.delete_count = c.delete_count;
+    if (c.saved_words > 0) game->saved_count = c.saved_words;
+    const SeatPosition seat = PositionForComputer(*game).seats[1];
+    EXPECT_EQ(seat.saves_left > 0, seat.may_save) << c.save_count;
+    EXPECT_EQ(seat.deletions_left > 0, seat.may_delete) << c.delete_count;
+    if (c.saved_words > 0) {
+      EXPECT_LE(seat.saves_left, 1);
+    }
+    ann.save_count += seat.saves_left;
+    game->saved_count += seat.saves_left;
+    ann.delete_count += seat.deletions_left;
+    game->deleted_count += seat.deletions_left;
+    EXPECT_FALSE(RoomToSaveFor(*game, 1)) << c.save_count;
+    EXPECT_FALSE(RoomToDeleteFor(*game, 1)) << c.delete_count;
+    if (seat.saves_left > 0) {
+      --ann.save_count;
+      --game->saved_count;
+      EXPECT_TRUE(RoomToSaveFor(*game, 1)) << c.save_count;
+    }
   }
 }
 
