@@ -30,8 +30,17 @@ def paste(game, data):
     return started
 
 
+def running(pid):
+    """Whether the process is there and not yet a zombie (it may go at any moment)."""
+    try:
+        with open(f"/proc/{pid}/stat") as stat:
+            return stat.read().split()[2] != "Z"
+    except FileNotFoundError:
+        return False
+
+
 def wait_until_gone(game, pid, started, timeout=30.0):
-    while os.path.exists(f"/proc/{pid}") and open(f"/proc/{pid}/stat").read().split()[2] != "Z":
+    while running(pid):
         check(time.monotonic() - started < timeout, "the game did not end", game)
         time.sleep(0.002)
     return time.monotonic() - started
