@@ -19,23 +19,29 @@ AFTER_COMPUTER = (PERSON_PROMPT, "(Strike any key...)", "Want to see")
 GRACE = 0.35  # seconds: a little more than the game's 0.3 s
 
 
+# The answers that seat Ann against an easy computer at three letters, and
+# confirm her saves.
+AGAINST_AN_EASY_COMPUTER = [
+    ("(Strike any key", " "),
+    ("Does your display have true color", "c"),
+    ("How many players?", "2"),
+    ("How many of them will the computer play: 0 or 1?", "1"),
+    ("How well should the computer play: Easy, Medium or Hard? E, M or H", "e"),
+    ("The order of play will be determined at random.", "Ann\r"),
+    ("How many letters in a word", "3"),
+    ("Do you want a time limit on moves?", "n"),
+    ("Players, begin puzzle study", " "),
+    ("Ann, you saved the word", "y"),
+]
+
+
 def words_on_board(screen):
     return set(word.strip("\u2190<") for row in range(5, 23) for word in screen.row(row).split())
 
 
 def test_a_person_against_the_computer(arguments):
     with Game(arguments, program_arguments=("--seed", "4242")) as game:
-        rules = [
-            ("(Strike any key", " "),
-            ("Does your display have true color", "c"),
-            ("How many players?", "2"),
-            ("How many of them will the computer play: 0 or 1?", "1"),
-            ("How well should the computer play: Easy, Medium or Hard? E, M or H", "e"),
-            ("The order of play will be determined at random.", "Ann\r"),
-            ("How many letters in a word", "3"),
-            ("Do you want a time limit on moves?", "n"),
-            ("Players, begin puzzle study", " "),
-            ("Ann, you saved the word", "y"),
+        rules = AGAINST_AN_EASY_COMPUTER + [
             ("Want to see", "n"),
             ("Another game with the same players? Y or N", "n"),
         ]
@@ -95,17 +101,7 @@ def test_a_hasty_second_key_after_the_computers_turn_is_no_move(arguments):
     later would be Ann's delete if it counted. It does not: Ann's prompt
     stays, and her own key after the grace is her move."""
     with Game(arguments, program_arguments=("--seed", "4242")) as game:
-        rules = [
-            ("(Strike any key", " "),
-            ("Does your display have true color", "c"),
-            ("How many players?", "2"),
-            ("How many of them will the computer play: 0 or 1?", "1"),
-            ("How well should the computer play: Easy, Medium or Hard? E, M or H", "e"),
-            ("The order of play will be determined at random.", "Ann\r"),
-            ("How many letters in a word", "3"),
-            ("Do you want a time limit on moves?", "n"),
-            ("Players, begin puzzle study", " "),
-            ("Ann, you saved the word", "y"),
+        rules = AGAINST_AN_EASY_COMPUTER + [
         ]
         deadline = time.monotonic() + 30
         answered = None
