@@ -38,6 +38,7 @@
 #include "game/game_state.h"
 #include "game/list_setup.h"
 #include "game/move_letters.h"
+#include "game/move_log.h"
 #include "game/position_for_computer.h"
 #include "game/unattended_game.h"
 #include "screen/terminal_scripted.h"
@@ -167,7 +168,7 @@ class ArenaGame {
     for (int32_t p = 1; p <= settings_.players; ++p) {
       if (Seat(p).program) StartSeat(p);
     }
-    for (int32_t p = 1; p <= settings_.players; ++p) seen_[p] = Seen{2, 0, true};
+    rulings_told_ = 0;
     const UnattendedEnd end =
         PlayUnattendedGame(game, kTurnLimit, TurnWatch{nullptr, &ArenaGame::AfterTurn, this});
     GameResult result;
@@ -188,13 +189,6 @@ class ArenaGame {
   }
 
  private:
-  // What an outside player has been told of a player's lists.
-  struct Seen {
-    int32_t saves = 2;
-    int32_t deletions = 0;
-    bool in_game = true;
-  };
-
   int32_t SeatOf(int32_t p) const { return (p - 1 + deal_ + turn_) % settings_.players; }
   const SeatSpec& Seat(int32_t p) const { return settings_.seats[static_cast<size_t>(SeatOf(p))]; }
 
@@ -287,28 +281,49 @@ class ArenaGame {
     static_cast<ArenaGame*>(context)->TellMove(game, mover);
   }
 
+  // Every ruling since the last turn, read from the game's own move log.
   void TellMove(const GameState& game, int32_t mover) {
     if (settings_.trace) Trace(mover);
     if (programs_.empty()) return;
-    const std::string who = std::to_string(mover);
-    const PlayerRecord& record = game.players[mover];
-    Seen& seen = seen_[mover];
-    bool told = false;
-    for (; seen.saves < record.save_count; ++seen.saves, told = true) {
-      SendAll("saved " + who + " " + WordText(record.save_list[seen.saves], game.word_length));
+    for (; rulings_told_ < game.move_log.count; ++rulings_told_) {
+      TellRuling(game, game.move_log.entries[rulings_told_]);
     }
-    for (; seen.deletions < record.delete_count; ++seen.deletions, told = true) {
-      SendAll("deleted " + who + " " +
-              WordText(record.delete_list[seen.deletions], game.word_length));
+  }
+
+  void TellRuling(const GameState& game, const MoveLogEntry& entry) {
+    const std::string who = std::to_string(entry.player);
+    const std::string word = " " + WordText(entry.word, game.word_length);
+    switch (entry.effect) {
+      case MoveEffect::kTimedOut:
+      case MoveEffect::kHint:
+        return;  // the turn goes on
+      case MoveEffect::kRefused:
+      case MoveEffect::kTurnLost:
+        SendAll("lost " + who);
+        return;
+      case MoveEffect::kResigned:
+        SendAll("out " + who);
+        return;
+      case MoveEffect::kSaved:
+        SendAll("saved " + who + word);
+        break;
+      case MoveEffect::kDeleted:
+      case MoveEffect::kCutOff:
+      case MoveEffect::kDrew:
+        SendAll("deleted " + who + word);
+        break;
+      case MoveEffect::kWon:
+      case MoveEffect::kLost:
+        // A claim's save stands whether the claim does or not; so does the
+        // word of a failed dElete-to-draw.
+        if (entry.move == Move::kSaveToWin) SendAll("saved " + who + word);
+        if (entry.move == Move::kDeleteToDraw) SendAll("deleted " + who + word);
+        if (entry.effect == MoveEffect::kLost) SendAll("out " + who);
+        break;
     }
     for (int32_t p = 1; p <= game.player_count; ++p) {
-      if (seen_[p].in_game && !game.players[p].in_game) {
-        seen_[p].in_game = false;
-        SendAll("out " + std::to_string(p));
-        told = told || p == mover;
-      }
+      if ((entry.cut_off_players >> p & 1u) != 0) SendAll("out " + std::to_string(p));
     }
-    if (!told) SendAll("lost " + who);
   }
 
   static SuppliedMove Supply(GameState& game, int32_t seat, void* context) {
@@ -411,7 +426,7 @@ class ArenaGame {
   std::vector<std::string>& resignations_;
   std::unique_ptr<GameState> game_;
   std::vector<ProgramSeat> programs_;
-  Seen seen_[kMaxPlayers + 1];
+  int32_t rulings_told_ = 0;  // move log entries sent to the outside players
   mutable int32_t traced_turns_ = 0;
 };
 
