@@ -10,7 +10,8 @@ import sys
 import tempfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from tmux_harness import Game, check, drive, lines_after_the_end, run  # noqa: E402
+from tmux_harness import (Game, check, drive, lines_after_the_end,  # noqa: E402
+                          replay_to_the_last_move, run)
 
 PLAYERS = ("Ann", "Bob")
 PROMPT = "Save, Delete, Win, sAve-to-win"
@@ -53,28 +54,9 @@ def test_a_record_replays_to_the_final_board(arguments):
         kept = tempfile.mkdtemp(prefix="lockup-e2e-record-")
         path = shutil.copy(path, kept)
     try:
-        replay_to_the_end(arguments, path, lines, played)
+        replay_to_the_last_move(arguments, path, lines, played)
     finally:
         shutil.rmtree(kept, ignore_errors=True)
-
-
-def replay_to_the_end(arguments, path, lines, played):
-    turns = sum(1 for line in lines if line.startswith("move ") and " hint " not in line)
-    with Game(arguments, program_arguments=("--replay", path)) as replay:
-        replay.wait_for(f"Replay, the deal of {turns}.")
-        for turn in range(1, turns + 1):
-            replay.key("Right" if turn % 2 else "Space")
-            replay.wait_for(f"Replay, move {turn} of {turns}.")
-        replay.key("Left")
-        replay.wait_for(f"Replay, move {turns - 1} of {turns}." if turns > 1 else
-                        f"Replay, the deal of {turns}.")
-        replay.key("Right")
-        screen = replay.wait_for(f"Replay, move {turns} of {turns}.")
-        shown = screen.text().splitlines()[:22]
-        check(shown == played, "the replay's last board is not the game's:\n" +
-              "\n".join(shown) + "\n--\n" + "\n".join(played), replay)
-        replay.type("q")
-        check(replay.wait_exit() == 0, "q did not leave the replay", replay)
 
 
 def test_a_stopped_game_is_recorded_as_it_stops(arguments):

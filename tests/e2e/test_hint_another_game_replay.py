@@ -9,7 +9,7 @@ import sys
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from tmux_harness import Game, check, run  # noqa: E402
+from tmux_harness import Game, check, replay_to_the_last_move, run  # noqa: E402
 
 PERSON_PROMPT = "Ann: Save, Delete, Win, sAve-to-win, dElete-to-draw, or Resign."
 ANOTHER_GAME = "Another game with the same players? Y or N"
@@ -96,17 +96,7 @@ def test_a_hint_another_game_and_a_replay_of_the_first(arguments):
             lines = file.read().splitlines()
         check(any(re.match(r"move \d+: Ann hint ", line) for line in lines),
               f"the first record holds no hint: {lines}", game)
-        turns = sum(1 for line in lines if line.startswith("move ") and " hint " not in line)
-        with Game(arguments, program_arguments=("--replay", first)) as replay:
-            replay.wait_for(f"Replay, the deal of {turns}.")
-            for turn in range(1, turns + 1):
-                replay.key("Right")
-                screen = replay.wait_for(f"Replay, move {turn} of {turns}.")
-            shown = screen.text().splitlines()[:22]
-            check(shown == first_board, "the replay's last board is not the first game's:\n" +
-                  "\n".join(shown) + "\n--\n" + "\n".join(first_board), replay)
-            replay.type("q")
-            check(replay.wait_exit() == 0, "q did not leave the replay", replay)
+        replay_to_the_last_move(arguments, first, lines, first_board)
 
 
 if __name__ == "__main__":

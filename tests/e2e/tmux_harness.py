@@ -504,6 +504,28 @@ def lines_after_the_end(screen):
     return lines
 
 
+def replay_to_the_last_move(arguments, path, lines, played):
+    """Replays the record at `path` (its `lines`) a move a key, Right and Space
+    in turn, one back with Left and on again, and checks that its last board
+    is `played`, the board's first 22 rows as the game left them."""
+    turns = sum(1 for line in lines if line.startswith("move ") and " hint " not in line)
+    with Game(arguments, program_arguments=("--replay", path)) as replay:
+        replay.wait_for(f"Replay, the deal of {turns}.")
+        for turn in range(1, turns + 1):
+            replay.key("Right" if turn % 2 else "Space")
+            replay.wait_for(f"Replay, move {turn} of {turns}.")
+        replay.key("Left")
+        replay.wait_for(f"Replay, move {turns - 1} of {turns}." if turns > 1 else
+                        f"Replay, the deal of {turns}.")
+        replay.key("Right")
+        screen = replay.wait_for(f"Replay, move {turns} of {turns}.")
+        shown = screen.text().splitlines()[:22]
+        check(shown == played, "the replay's last board is not the game's:\n" +
+              "\n".join(shown) + "\n--\n" + "\n".join(played), replay)
+        replay.type("q")
+        check(replay.wait_exit() == 0, "q did not leave the replay", replay)
+
+
 def run(tests):
     """Runs the test functions, each given the parsed command line; the exit
     status says whether all passed."""
