@@ -51,8 +51,10 @@ using namespace lockup;
 using arena::PlayerProgram;
 
 // A game still going after this many turns is stopped and counted apart:
-// the lists fill long before, so it would mean a loop.
-constexpr int32_t kTurnLimit = 2000;
+// the lists fill long before, so it would mean a loop. A turn here logs one
+// ruling, so the game's move log, which outside players are told from, never
+// fills before the limit.
+constexpr int32_t kTurnLimit = kMoveLogCapacity;
 // An outside player whose answers are refused this often in one turn, the
 // turn kept each time, is resigned.
 constexpr int32_t kMostAnswersATurn = 10;
